@@ -1,0 +1,10 @@
+#include "app/classes/Classes.h"
+#include "platform/reflect/TypeOf.h"
+
+namespace hearthline {
+
+void AddFrameworkClasses() {
+    AddClasses<>();
+}
+
+}  // namespace hearthline

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace hearthline {
+
+class Host;
+
+/// One run of the program on a host: the frame loop, and the life of all objects and class-wide
+/// state. There is one at a time; when it ends, the next starts as a new process would.
+class Runtime {
+public:
+    explicit Runtime(Host& host);
+    /// Destroys every object without `OnQuit`; a normal end calls `Quit` first.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Throws `EmptyReferenceError` when none is running.
+    static Runtime& Current();
+    Host& GetHost() const { return _host; }
+
+    /// Runs one frame that took this long. Drawing is the host's business.
+    void Step(double realSeconds);
+
+    bool HasFocus() const { return _hasFocus; }
+    /// Each tells the components of active objects, if it is a change.
+    void SetFocus(bool hasFocus);
+    void SetPaused(bool isPaused);
+    void Quit();
+
+private:
+    Host& _host;
+    bool _hasFocus = true;
+    bool _isPaused = false;
+    bool _hasQuit = false;
+};
+
+}  // namespace hearthline
