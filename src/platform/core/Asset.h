@@ -27,7 +27,7 @@ public:
     const std::shared_ptr<T>& Shared() const { return _data; }
 
     T& operator*() const {
-        if (!_data) ThrowEmptyReference();
+        if (!_data) ThrowEmptyReference(typeid(T));
         return *_data;
     }
     T* operator->() const { return &**this; }

@@ -59,11 +59,12 @@ public:
     /// The name and class, for the log: "btn_Pause (BuiltInButton)".
     virtual std::string Description() const = 0;
 
-protected:
+private:
+    friend class SceneObject;
+
     /// Empties every reference to this entity.
     void RetireIdentity() const { _id.Retire(); }
 
-private:
     EntityId _id;
 };
 

@@ -4,10 +4,11 @@
 
 #include <concepts>
 #include <cstddef>
+#include <typeinfo>
 
 namespace hearthline {
 
-[[noreturn]] void ThrowEmptyReference();
+[[noreturn]] void ThrowEmptyReference(const std::type_info& target);
 
 /// A reference to a scene object or component that tests false once its target is destroyed, and
 /// throws `EmptyReferenceError` if it is used then. `T` may be incomplete where it is only stored.
@@ -31,7 +32,7 @@ public:
 
     T& operator*() const {
         T* target = Get();
-        if (!target) ThrowEmptyReference();
+        if (!target) ThrowEmptyReference(typeid(T));
         return *target;
     }
     T* operator->() const { return &**this; }

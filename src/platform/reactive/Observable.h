@@ -22,10 +22,7 @@ public:
 
     /// One value and the end.
     static Observable Return(T value = T()) {
-        return Observable([value](const Observer<T>& observer) {
-            observer.OnNext(value);
-            observer.OnCompleted();
-        });
+        return Observable([value](const Observer<T>& observer) { observer.OnLast(value); });
     }
 
     explicit operator bool() const { return static_cast<bool>(_source); }
@@ -86,9 +83,8 @@ public:
         if (count <= 0) return Observable([](const Observer<T>& observer) { observer.OnCompleted(); });
         return Through<T>([left = count](const Observer<T>& next, const T& value) mutable {
             if (left == 0) return;
-            const bool isLast = --left == 0;
-            next.OnNext(value);
-            if (isLast) next.OnCompleted();
+            if (--left > 0) return next.OnNext(value);
+            next.OnLast(value);
         });
     }
 

@@ -62,6 +62,14 @@ public:
         if (ending.state->onCompleted) ending.state->onCompleted();
     }
 
+    /// A value and then the end, which comes even if the value's handler throws.
+    void OnLast(const T& value) const {
+        const Observer self = *this;
+        const Ending ending{_state};
+        self.OnNext(value);
+        self.OnCompleted();
+    }
+
 private:
     struct State {
         Subscription subscription;

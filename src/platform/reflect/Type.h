@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassName.h"
 #include "platform/reflect/Enum.h"
 
 #include <cstddef>
@@ -112,14 +113,6 @@ struct Type {
         return *id == typeid(T);
     }
 };
-
-/// The name of a class without its namespace; works for any class, listed or not.
-const std::string& ClassName(const std::type_info& id);
-
-template <class T>
-const std::string& ClassName() {
-    return ClassName(typeid(T));
-}
 
 /// The classes that documents and bindings can name. They stay listed for the whole process.
 namespace Classes {

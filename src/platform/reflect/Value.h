@@ -32,6 +32,8 @@ public:
     explicit operator bool() const { return _data != nullptr; }
     const Type& GetType() const;
     void* Data() const { return _data; }
+    /// What keeps the object alive, if the value made it.
+    const std::shared_ptr<void>& Keeper() const { return _keeper; }
 
     /// The object as a `T`, which is its type or one of its described bases; otherwise null.
     template <class T>
@@ -49,6 +51,7 @@ public:
     /// The elements of a list.
     std::size_t Size() const;
     Value Element(std::size_t index) const;
+    void SetElement(std::size_t index, const Value& element) const;
     /// What a reactive property, an optional, an asset or a reference holds; any other value itself.
     Value Unwrapped() const;
 

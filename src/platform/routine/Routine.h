@@ -120,6 +120,9 @@ private:
 /// Disposing the result stops it; `onEnd` runs only if it reaches its end.
 Subscription RunRoutine(Routine routine, std::function<void()> onEnd = nullptr);
 
+/// The same under a lifetime that the caller holds already, so that even the first step can be stopped.
+void RunRoutine(Routine routine, const Subscription& lifetime);
+
 /// A stream that runs a new routine for each subscriber, and emits once and completes at its end.
 Observable<Unit> FromRoutine(std::function<Routine()> makeRoutine);
 

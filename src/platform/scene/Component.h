@@ -70,6 +70,7 @@ private:
     virtual void Update() { _updates = false; }
     virtual void LateUpdate() { _updatesLate = false; }
 
+    void Call(std::string_view method, const Observable<Unit>& moments);
     void Create();
     void MatchActivity();
     void Destroy();

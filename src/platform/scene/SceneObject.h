@@ -13,6 +13,7 @@ namespace hearthline {
 class Component;
 class RectTransform;
 class Transform;
+struct Type;
 
 enum class TransformKind { Plain, Rect };
 enum class Inactive { Skip, Include };
@@ -36,6 +37,9 @@ public:
     /// The layer that cameras and ray casts select by; empty for the default one.
     const std::string& Layer() const { return _layer; }
     void SetLayer(std::string layer) { _layer = std::move(layer); }
+
+    /// The scene that it belongs to; empty if it is kept across scenes.
+    const std::string& Scene() const { return Root()._scene; }
 
     /// Its own switch, whatever its parents'.
     bool IsActive() const { return _active; }
@@ -152,12 +156,11 @@ private:
     Owner& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
     const SceneObject& Root() const;
-    SceneObject& CopyStructure(SceneObject* parent, Copies& copies) const;
+    SceneObject& CopyStructure(Copies& copies) const;
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Ref<SceneObject>>& changed);
     void DeliverActivity();
-    void DestroyComponents();
-    void RetireAll();
+    void MarkDying(std::vector<SceneObject*>& subtree);
 
     std::string _name;
     std::string _layer;
@@ -175,5 +178,8 @@ private:
     DESCRIBE_RECORD(SceneObject)
     METHODS(SetActive)
 };
+
+/// A new component of a listed class, ready to be attached.
+std::unique_ptr<Component> MakeComponent(const Type& type);
 
 }  // namespace hearthline

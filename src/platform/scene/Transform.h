@@ -40,6 +40,9 @@ public:
     /// An axis that is scaled to nothing comes back as 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    /// Null unless it is a rectangle.
+    virtual RectTransform* AsRect() { return nullptr; }
+
     Ref<Transform> Parent() const;
     void SetParent(Ref<Transform> parent, Keep keep = Keep::World);
     int ChildCount() const { return Object().ChildCount(); }
@@ -52,6 +55,15 @@ protected:
 private:
     friend class SceneObject;
 
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
+    Placement WorldPlacement() const { return {Position(), Rotation(), WorldScale()}; }
+    void SetWorldPlacement(const Placement& placement);
+    Transform* ParentOrNull() const;
     virtual void CopyPlacement(const Transform& source);
     virtual void OnRecompute() const {}
     void Recompute() const;
@@ -71,6 +83,7 @@ private:
 /// the parent (y up); the size is what they span plus the size delta; the pivot is the local origin.
 class RectTransform final : public Transform {
 public:
+    RectTransform* AsRect() override { return this; }
     Vec3 LocalPosition() const override;
     void SetLocalPosition(Vec3 position) override;
 

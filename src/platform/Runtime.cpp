@@ -1,0 +1,80 @@
+#include "platform/Runtime.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Random.h"
+#include "platform/core/Static.h"
+#include "platform/core/Time.h"
+#include "platform/host/Host.h"
+#include "platform/reactive/Timers.h"
+#include "platform/reflect/TypeOf.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
+#include "platform/tween/Tween.h"
+
+namespace hearthline {
+namespace {
+
+Runtime* current = nullptr;
+
+}  // namespace
+
+Runtime::Runtime(Host& host) : _host(host) {
+    if (current) throw Error("Only one runtime can run at a time");
+    current = this;
+    AddClasses<SceneObject, Transform, RectTransform>();
+    StaticLink::ResetAll();
+    Random::Seed(host.RandomSeed());
+}
+
+Runtime::~Runtime() {
+    World::Get().DestroyEverything();
+    StaticLink::ResetAll();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) ThrowEmptyReference(typeid(Runtime));
+    return *current;
+}
+
+void Runtime::Step(double realSeconds) {
+    World& world = World::Get();
+    _host.BeginFrame(realSeconds);
+    Time::Advance(realSeconds);
+    Scenes::Advance();
+    world.StartNewComponents();
+    world.Update();
+    Timers::Advance();
+    // Before the routines, so that one which waits as long as a tween runs finds it finished.
+    Tweens::Advance();
+    Routines::Advance();
+    world.LateUpdate();
+    Routines::AdvanceAtEndOfFrame();
+    world.EndFrame();
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+    World::Get().Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+}
+
+void Runtime::SetPaused(bool isPaused) {
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    World::Get().Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+}
+
+void Runtime::Quit() {
+    if (std::exchange(_hasQuit, true)) return;
+    World::Get().Broadcast([](Component& component) { component.OnQuit(); });
+}
+
+Host& Host::Current() {
+    return Runtime::Current().GetHost();
+}
+
+DateTime DateTime::Now() {
+    return Host::Current().LocalNow();
+}
+
+}  // namespace hearthline

@@ -1,0 +1,61 @@
+#include "platform/core/Time.h"
+
+#include "platform/core/Static.h"
+
+#include <algorithm>
+
+namespace hearthline::Time {
+namespace {
+
+struct Clocks {
+    double now = 0;
+    double realNow = 0;
+    float delta = 0;
+    float realDelta = 0;
+    float scale = 1;
+    std::int64_t frame = 0;
+};
+
+Static<Clocks> clocks;
+
+}  // namespace
+
+float Delta() {
+    return clocks.delta;
+}
+
+float RealDelta() {
+    return clocks.realDelta;
+}
+
+double Now() {
+    return clocks.now;
+}
+
+double RealNow() {
+    return clocks.realNow;
+}
+
+std::int64_t Frame() {
+    return clocks.frame;
+}
+
+float Scale() {
+    return clocks.scale;
+}
+
+void SetScale(float scale) {
+    clocks.scale = std::max(scale, 0.0F);
+}
+
+void Advance(double realSeconds) {
+    const double real = std::max(realSeconds, 0.0);
+    const double scaled = std::min(real, kLongestFrame) * clocks.scale;
+    clocks.now += scaled;
+    clocks.realNow += real;
+    clocks.delta = static_cast<float>(scaled);
+    clocks.realDelta = static_cast<float>(real);
+    ++clocks.frame;
+}
+
+}  // namespace hearthline::Time
