@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/popups/InScreenPopup.h"
+
+#include <functional>
+#include <vector>
+
+namespace hearthline {
+
+class BaseIndexBindingAction;
+
+/// Shows one of several messages until the player confirms it.
+class ConfirmPopup : public InScreenPopup {
+public:
+    /// Whether game time stands still while it shows.
+    bool pause = false;
+    Ref<Button> btnConfirm;
+    std::vector<Ref<BaseIndexBindingAction>> onIndexActions;
+
+    /// Chooses the message.
+    void SetIndex(int index);
+    /// The action runs once, after the next confirmation.
+    void SetAction(std::function<void()> action) { _action = std::move(action); }
+
+    void OnClosedWithoutSequel() override;
+    void OnDismissed() override { _action = nullptr; }
+
+protected:
+    void Register() override;
+    void Prepare() override;
+
+private:
+    void Confirm();
+    void ResumeTime();
+    void RunAction();
+
+    std::function<void()> _action;
+    bool _holdsTime = false;
+
+    DESCRIBE(ConfirmPopup, InScreenPopup, pause, btnConfirm, onIndexActions)
+};
+
+}  // namespace hearthline
