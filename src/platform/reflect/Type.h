@@ -27,6 +27,7 @@ struct Member {
 
     std::string name;
     Kind kind = Kind::Field;
+    bool isStatic = false;
     /// The class that declares it.
     TypeGetter owner = nullptr;
     /// The type of the field or of the result.
@@ -76,6 +77,8 @@ struct Type {
     Entity* (*toEntity)(void*) = nullptr;
     /// Set when the class has a short form as a text, through a static `Parse`.
     void (*parse)(void*, std::string_view) = nullptr;
+    /// Throws a null pointer to the class; a handler then tells whether it has some undescribed base.
+    void (*throwPointer)() = nullptr;
     /// Its own members, without those of its base.
     std::vector<Member> members;
 

@@ -79,6 +79,7 @@ struct MemberListBuilder {
     template <class R, class... Parameters>
     void AddFunction(std::string_view name, R (*function)(Parameters...), long) {
         AddCallable<R, Parameters...>(name, [function](T&, Parameters... values) { return function(values...); });
+        type.members.back().isStatic = true;
     }
 
 private:
@@ -142,6 +143,7 @@ void FillRecord(Type& type) {
     using Base = std::conditional_t<kHasOwnList, typename T::Super, typename T::Self>;
 
     type.kind = Type::Kind::Record;
+    type.throwPointer = [] { throw static_cast<T*>(nullptr); };
     if constexpr (!std::is_void_v<Base>) {
         type.base = &TypeOf<Base>;
         type.toBase = [](void* data) -> void* { return static_cast<Base*>(static_cast<T*>(data)); };

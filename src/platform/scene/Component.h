@@ -71,6 +71,10 @@ private:
     virtual void LateUpdate() { _updatesLate = false; }
 
     void Call(std::string_view method, const Observable<Unit>& moments);
+    /// Its object's own switch has just gone off, whatever the parents' and its own. For bookkeeping
+    /// only: the other callbacks are still to come, so it must not change the scene.
+    virtual void OnSwitchedOff() {}
+
     void Create();
     void MatchActivity();
     void Destroy();

@@ -91,7 +91,11 @@ Ref<RectTransform> SceneObject::GetRectTransform() const {
 }
 
 void SceneObject::SetActive(bool isActive) {
-    if (std::exchange(_active, isActive) != isActive) RefreshActivity();
+    if (std::exchange(_active, isActive) == isActive) return;
+    if (!isActive) {
+        for (const auto& component : _components) component->OnSwitchedOff();
+    }
+    RefreshActivity();
 }
 
 void SceneObject::RefreshActivity() {

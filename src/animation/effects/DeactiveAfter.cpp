@@ -1,0 +1,10 @@
+#include "animation/effects/DeactiveAfter.h"
+
+namespace hearthline {
+
+void DeactiveAfter::OnEnable() {
+    CancelCalls("Return");
+    CallLater("Return", DestroyAfter);
+}
+
+}  // namespace hearthline

@@ -1,0 +1,31 @@
+#include "framework/kernel/SceneLoader.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Scenes.h"
+
+namespace hearthline {
+
+void SceneLoader::Register() {
+    BaseView::Register();
+    if (LoadKernelOnStart()) LoadKernel();
+}
+
+void SceneLoader::LoadKernel() {
+    if (GetKernelState() != KernelState::NotLoading) return;
+    _kernelState = KernelState::Loading;
+    RunRoutine(LoadKernelScene());
+}
+
+Routine SceneLoader::LoadKernelScene() {
+    Log::Info("Load KernelScene");
+    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(EnumName(SceneEnum::Kernel));
+    while (!load->isDone) co_await NextFrame();
+    if (load->failed) co_return;
+
+    Log::Info("Load KernelScene Success");
+    _kernelState = KernelState::Loaded;
+    SubjectKernelLoaded.OnNext(KernelState::Loaded);
+    Scenes::UnloadAsync(load->name);
+}
+
+}  // namespace hearthline
