@@ -3,6 +3,7 @@
 namespace hearthline {
 
 void AddAllClasses() {
+    AddRenderClasses();
     AddFrameworkClasses();
     AddAnimationClasses();
     AddDataClasses();

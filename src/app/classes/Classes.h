@@ -6,6 +6,7 @@ namespace hearthline {
 void AddAllClasses();
 
 // One list for each area, since each is slow to compile.
+void AddRenderClasses();
 void AddFrameworkClasses();
 void AddAnimationClasses();
 void AddDataClasses();

@@ -1,0 +1,3 @@
+vec4 Surface(vec4 color, vec2 uv, vec3 world) {
+    return color;
+}

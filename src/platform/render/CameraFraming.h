@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace hearthline {
+
+/// Moves its perspective camera, without turning it, as close as it can while a box stays in view
+/// between two margins, whatever the screen's shape.
+class CameraFraming : public Component {
+public:
+    /// Opposite corners of the box, in world space.
+    Vec3 from{-1};
+    Vec3 to{1};
+    /// The margins scale as a layout of this size does when it is fitted into the screen.
+    Vec2 layoutSize{540, 960};
+    float topMargin = 0;
+    float bottomMargin = 0;
+
+    void OnEnable() override { Frame(); }
+
+private:
+    void Update() override;
+    void Frame();
+
+    Vec2 _framedScreen;
+
+    DESCRIBE(CameraFraming, Component, from, to, layoutSize, topMargin, bottomMargin)
+};
+
+}  // namespace hearthline

@@ -1,0 +1,52 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/gl/GlDevice.h"
+#include "platform/render/gl/ScenePass.h"
+
+namespace hearthline {
+
+struct Renderer::Passes {
+    GlDevice device;
+    ScenePass scene{device};
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (!_passes) _passes = std::make_unique<Passes>();
+    _width = width;
+    _height = height;
+
+    _passes->device.BeginFrame();
+    if (const Ref<Camera> camera = Camera::Main()) {
+        _passes->scene.Draw(*camera, width, height);
+    } else {
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+Texture Renderer::ReadPixels() const {
+    Texture picture(_width, _height);
+    const std::span<Pixel> pixels = picture.EditPixels();
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+    // The screen shows no alpha, whatever blending has left there.
+    for (Pixel& pixel : pixels) pixel.a = UINT8_MAX;
+    return picture;
+}
+
+int Renderer::DrawCalls() const {
+    return _passes ? _passes->device.DrawCalls() : 0;
+}
+
+void Renderer::OnContextLost() {
+    _passes.reset();
+}
+
+}  // namespace hearthline

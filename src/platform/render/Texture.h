@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/render/Revision.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hearthline {
+
+/// A colour with 8 bits to each channel and straight alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static Pixel From(Color color);
+    Color ToColor() const;
+    bool operator==(const Pixel&) const = default;
+};
+
+enum class TextureFilter { Smooth, Point };
+
+struct TextureOptions {
+    TextureFilter filter = TextureFilter::Smooth;
+    bool mipmaps = false;
+    bool repeat = false;
+};
+
+/// A picture in memory. Pixel (0, 0) and texture coordinate (0, 0) are at its bottom left.
+class Texture {
+public:
+    static constexpr int kLongestSide = 8192;
+    static constexpr std::size_t kMostPixels = std::size_t{4096} * 4096;
+
+    /// A clear picture; throws `ArgumentOutOfRangeError` for a size beyond the limits.
+    Texture(int width, int height, TextureOptions options = {});
+
+    /// Throws `FormatError` unless the bytes are a whole PNG of at most that many pixels.
+    static Texture DecodePng(std::string_view bytes, std::size_t mostPixels = kMostPixels);
+    std::string EncodePng() const;
+
+    /// Reads "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
+    static std::shared_ptr<Texture> LoadAsset(const std::string& path);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const TextureOptions& Options() const { return _options; }
+    void SetOptions(TextureOptions options);
+
+    /// Row by row from the bottom.
+    const std::vector<Pixel>& Pixels() const;
+    /// The same for writing; what is written before the next frame is drawn shows in it.
+    std::span<Pixel> EditPixels();
+
+    // These throw `ArgumentOutOfRangeError`, and change nothing, for a place outside the picture.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color) { FillBlock(x, y, 1, 1, color); }
+    void FillBlock(int x, int y, int width, int height, Color color);
+    void Fill(Color color) { FillBlock(0, 0, _width, _height, color); }
+
+    const Revision& GetRevision() const { return _revision; }
+
+    /// Free for whoever makes the texture to use.
+    std::string name;
+
+private:
+    void CheckBlock(int x, int y, int width, int height) const;
+
+    int _width;
+    int _height;
+    TextureOptions _options;
+    Revision _revision;
+    mutable std::string _undecoded;
+    mutable std::vector<Pixel> _pixels;
+};
+
+}  // namespace hearthline

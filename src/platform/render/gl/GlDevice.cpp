@@ -1,0 +1,49 @@
+#include "platform/render/gl/GlDevice.h"
+
+#include "platform/render/Texture.h"
+
+#include <cstdint>
+
+namespace hearthline {
+
+GlDevice::GlDevice() {
+    const Pixel white{255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, _white.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    Gl::SetSampling(GL_NEAREST, GL_NEAREST, GL_REPEAT);
+}
+
+void GlDevice::BeginFrame() {
+    _drawCalls = 0;
+    _textures.DropOrphans();
+}
+
+void GlDevice::BindTexture(const Texture* texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture != nullptr ? _textures.Get(*texture).texture.Name() : _white.Name());
+}
+
+void GlDevice::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            Gl::Offset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));
+    ++_drawCalls;
+}
+
+void GlDevice::DrawVertices(std::size_t firstVertex, std::size_t vertexCount) {
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
+    ++_drawCalls;
+}
+
+void GlDevice::TextureCopy::Upload(const Texture& source) const {
+    const TextureOptions& options = source.Options();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.Width(), source.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 source.Pixels().data());
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint filter = options.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    Gl::SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,
+                    options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+} // namespace hearthline

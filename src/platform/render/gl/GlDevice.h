@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/render/gl/GlObjects.h"
+#include "platform/render/gl/UploadCache.h"
+
+#include <cstddef>
+
+namespace hearthline {
+
+class Texture;
+
+/// What the passes of a frame share: the uploaded textures and the count of draw calls.
+class GlDevice {
+public:
+    GlDevice();
+
+    void BeginFrame();
+
+    /// Binds the texture to unit 0, uploading it when it is new or changed; null binds plain white.
+    void BindTexture(const Texture* texture);
+
+    /// Draws triangles from the bound vertex array, whose indices are 32 bits wide.
+    void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
+
+    /// Draws triangles from consecutive vertices of the bound vertex array.
+    void DrawVertices(std::size_t firstVertex, std::size_t vertexCount);
+
+    int DrawCalls() const { return _drawCalls; }
+
+private:
+    struct TextureCopy {
+        GlTexture texture;
+
+        void Upload(const Texture& source) const;
+    };
+
+    UploadCache<TextureCopy> _textures;
+    GlTexture _white;
+    int _drawCalls = 0;
+};
+
+} // namespace hearthline

@@ -1,0 +1,94 @@
+#include "platform/render/gl/GlProgram.h"
+
+#include "platform/core/Errors.h"
+#include "platform/scene/Resources.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+
+namespace hearthline {
+namespace {
+
+constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+
+using Report = std::array<char, 2048>;
+
+DataError BuildError(GlProgram::Files files, const Report& report) {
+    return DataError(fmt::format("{}: {}", fmt::join(files, " + "), report.data()));
+}
+
+} // namespace
+
+GlProgram::GlProgram(Files vertexFiles, Files fragmentFiles) : _name(glCreateProgram()) {
+    try {
+        Attach(GL_VERTEX_SHADER, vertexFiles);
+        Attach(GL_FRAGMENT_SHADER, fragmentFiles);
+        Link(fragmentFiles);
+    } catch (...) {
+        glDeleteProgram(_name);
+        throw;
+    }
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(_name);
+}
+
+void GlProgram::Attach(GLenum stage, Files files) const {
+    std::string source(kPreamble);
+    for (const std::string_view file : files) {
+ const std::optional<std::string> part = Resources::ReadFile(std::string(file));
+ if (!part) throw DataError(fmt::format("{}: no such shader", file));
+ source += "#line 1\n" + *part;
+}
+
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(_name, shader);
+
+    GLint compiled = GL_FALSE;
+    Report report{};
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(report.size()), nullptr, report.data());
+    glDeleteShader(shader);
+    if (compiled == GL_FALSE) throw BuildError(files, report);
+}
+
+void GlProgram::Link(Files files) const {
+    GLint linked = GL_FALSE;
+    Report report{};
+    glLinkProgram(_name);
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    glGetProgramInfoLog(_name, static_cast<GLsizei>(report.size()), nullptr, report.data());
+    if (linked == GL_FALSE) throw BuildError(files, report);
+}
+
+void GlProgram::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(_name, uniform), value);
+}
+
+void GlProgram::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(_name, uniform), value);
+}
+
+void GlProgram::Set(const char* uniform, Vec2 value) const {
+    glUniform2f(glGetUniformLocation(_name, uniform), value.x, value.y);
+}
+
+void GlProgram::Set(const char* uniform, Vec3 value) const {
+    glUniform3f(glGetUniformLocation(_name, uniform), value.x, value.y, value.z);
+}
+
+void GlProgram::Set(const char* uniform, Vec4 value) const {
+    glUniform4f(glGetUniformLocation(_name, uniform), value.x, value.y, value.z, value.w);
+}
+
+void GlProgram::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0][0]);
+}
+
+} // namespace hearthline

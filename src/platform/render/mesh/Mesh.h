@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/Revision.h"
+#include "platform/render/mesh/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace hearthline {
+
+class RecipeBook;
+
+/// Geometry that renderers can share.
+class Mesh {
+public:
+    std::string name;
+
+    Mesh() = default;
+    /// Throws `IndexOutOfRangeError` when a triangle names a vertex that is not there.
+    Mesh(std::string meshName, Geometry geometry);
+
+    /// Reads the recipe "<path>.mesh"; it is built when it is first drawn.
+    static std::shared_ptr<Mesh> LoadAsset(const std::string& path);
+
+    const Geometry& GetGeometry() const;
+    const Revision& GetRevision() const { return _revision; }
+
+private:
+    mutable std::shared_ptr<const RecipeBook> _unbuilt;
+    mutable Geometry _geometry;
+    Revision _revision;
+};
+
+}  // namespace hearthline
