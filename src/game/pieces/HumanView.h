@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/houses/BaseTowerGameView.h"
+#include "game/houses/HumanCreateCommand.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace hearthline {
+
+class BaseIndexBindingAction;
+class FigureAnimator;
+class Lane;
+class MeshRenderer;
+
+/// A person, who walks straight from house to house and fights whoever comes the other way.
+class HumanView : public BaseTowerGameView {
+public:
+    Ref<FigureAnimator> animator;
+    Ref<MeshRenderer> meshRenderer;
+    ReactiveProperty<int> color;
+    /// The share of the present leg that is walked; it may pass 1.
+    ReactiveProperty<float> progress;
+    std::optional<HumanCreateCommand> Data;
+    bool IsDead = false;
+    int Attack = 1;
+    int Hp = 1;
+    Ref<BaseIndexBindingAction> typeBinding;
+    /// A dying person turns by up to this angle, and is knocked back this far in this time.
+    float dieDegree = 25;
+    bool moveback = false;
+    float jumpDistance2 = 3;
+    float time = 1;
+    /// Higher for a person who was sent later.
+    std::uint64_t serial = 0;
+
+    void Register() override;
+    void OnRent() override;
+    void Return() override;
+    void OnDisable() override;
+
+    void Setup(const HumanCreateCommand& command);
+    void SetupMove();
+    /// One blow of a head-on fight.
+    void OnHit();
+    /// Adds the living people of other sides whom this one has met or passed on its link.
+    void CollectOpponents(std::vector<Ref<HumanView>>& opponents) const;
+
+    void TestMoveBack();
+    void TestIdle();
+
+private:
+    Routine Walk();
+    /// Whether the house passes this person on.
+    bool Arrive();
+    void UpdateProgress(float walked);
+    void StopWalking();
+    void LeaveLane();
+    void Die();
+    void KnockBack();
+
+    float _time = 0;
+    Vec3 _from;
+    Vec3 _to;
+    Subscription _moveDisposable;
+    std::shared_ptr<Lane> _lane;
+    std::shared_ptr<Lane> _oncoming;
+
+    DESCRIBE(HumanView, BaseTowerGameView, animator, meshRenderer, color, typeBinding, dieDegree, moveback,
+             jumpDistance2, time)
+    COMMANDS(TestMoveBack, TestIdle)
+};
+
+}  // namespace hearthline

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+#include <vector>
+
+namespace hearthline {
+
+class HumanView;
+
+/// The living people on their way from one house to another. It knows how far the foremost of each side
+/// can be, so that nearly every head-on test is over without looking at anyone.
+class Lane {
+public:
+    void Join(HumanView& human, int owner);
+    void Leave(const HumanView& human, int owner);
+    void NoteProgress(int owner, float progress);
+
+    /// Adds the people of other sides who have come as far as an oncoming person at this progress.
+    void CollectOpponents(int owner, float progress, std::vector<Ref<HumanView>>& opponents);
+
+private:
+    struct Column {
+        int owner = 0;
+        /// No one in the column is farther than this.
+        float lead = 0;
+        std::vector<Ref<HumanView>> people;
+    };
+
+    Column& ColumnOf(int owner);
+
+    std::vector<Column> _columns;
+};
+
+}  // namespace hearthline
