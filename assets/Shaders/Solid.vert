@@ -22,7 +22,7 @@ void main() {
 
     vec3 paint = aColor.rgb * mix(vec3(1.0), iColor.rgb, aFinish.x);
     float glow = aFinish.z;
-    float facing = smoothstep(-0.05, 1.0, dot(normal, uToSun));
+    float facing = clamp(dot(normal, uToSun) * 1.2, 0.0, 1.0);
     float highlight = pow(max(dot(normal, normalize(uToSun + normalize(uEye - vWorld))), 0.0), 14.0);
     vec3 ambient = mix(uBounceColor, uSkyColor, normal.y * 0.5 + 0.5);
 
