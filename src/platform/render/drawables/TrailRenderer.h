@@ -14,7 +14,6 @@ public:
     float spacing = 0.1F;
 
     void Clear() { _points.clear(); }
-    int PointCount() const { return static_cast<int>(_points.size()); }
 
     void Draw(BatchList& list) const override;
     void OnEnable() override;
