@@ -7,7 +7,7 @@
 
 namespace hearthline {
 
-/// One line of text that the player can type into after clicking it.
+/// One line of ASCII text that the player can type into after clicking it.
 class InputField : public Control {
 public:
     std::string text;

@@ -12,6 +12,7 @@ namespace hearthline {
 /// and usually a `ClipMask`.
 class ScrollArea : public Component, public PointerDragHandler {
 public:
+    /// A child of its object.
     Ref<RectTransform> content;
     bool horizontal = true;
     bool vertical = true;

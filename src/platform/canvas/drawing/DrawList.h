@@ -1,15 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/Texture.h"
 
 namespace hearthline {
-
-class Texture;
 
 /// A corner of a quad, in screen pixels from the bottom left.
 struct CanvasVertex {
@@ -19,9 +17,11 @@ struct CanvasVertex {
 
     Vec2 position{0};
     Vec2 uv{0};
-    std::array<std::uint8_t, 4> color{};
+    Pixel color;
     /// For a glyph, the value of its distance field at which it ends.
     float edge = kFlat;
+    /// 1 drains the colour.
+    float grey = 0;
 };
 
 /// What one draw call has bound. A texture that is left out can be any.

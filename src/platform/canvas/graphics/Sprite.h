@@ -2,6 +2,7 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/Math.h"
+#include "platform/reflect/Describe.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ public:
         float bottom = 0;
         float right = 0;
         float top = 0;
+
+        DESCRIBE_RECORD(Border, left, bottom, right, top)
     };
 
     Sprite() = default;

@@ -15,7 +15,7 @@ struct Glyph;
 struct TextFrame {
     Vec2 size{0};
     /// Where the text sits in the room: (0, 0) is bottom left, (1, 1) top right.
-    Vec2 alignment{0.5f};
+    Vec2 alignment{0.5F};
     float lineSpacing = 1;
     bool wrap = false;
     bool shrinkToFit = false;
