@@ -1,5 +1,7 @@
 #include "platform/Runtime.h"
 
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/events/PointerRouter.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Random.h"
 #include "platform/core/Static.h"
@@ -42,8 +44,10 @@ void Runtime::Step(double realSeconds) {
     World& world = World::Get();
     _host.BeginFrame(realSeconds);
     Time::Advance(realSeconds);
+    Canvas::FitAllToScreen();
     Scenes::Advance();
     world.StartNewComponents();
+    PointerRouter::Dispatch();
     world.Update();
     Timers::Advance();
     // Before the routines, so that one which waits as long as a tween runs finds it finished.

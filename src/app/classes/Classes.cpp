@@ -4,6 +4,7 @@ namespace hearthline {
 
 void AddAllClasses() {
     AddRenderClasses();
+    AddCanvasClasses();
     AddFrameworkClasses();
     AddAnimationClasses();
     AddDataClasses();

@@ -7,6 +7,7 @@ void AddAllClasses();
 
 // One list for each area, since each is slow to compile.
 void AddRenderClasses();
+void AddCanvasClasses();
 void AddFrameworkClasses();
 void AddAnimationClasses();
 void AddDataClasses();

@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/Camera.h"
+#include "platform/render/gl/CanvasPass.h"
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/ScenePass.h"
 
@@ -9,6 +10,7 @@ namespace hearthline {
 struct Renderer::Passes {
     GlDevice device;
     ScenePass scene{device};
+    CanvasPass canvas{device};
 };
 
 Renderer::Renderer() = default;
@@ -29,6 +31,7 @@ void Renderer::Draw(int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    _passes->canvas.Draw(width, height);
 }
 
 Texture Renderer::ReadPixels() const {

@@ -18,8 +18,8 @@ void GlDevice::BeginFrame() {
     _textures.DropOrphans();
 }
 
-void GlDevice::BindTexture(const Texture* texture) {
-    glActiveTexture(GL_TEXTURE0);
+void GlDevice::BindTexture(const Texture* texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture != nullptr ? _textures.Get(*texture).texture.Name() : _white.Name());
 }
 

@@ -16,8 +16,8 @@ public:
 
     void BeginFrame();
 
-    /// Binds the texture to unit 0, uploading it when it is new or changed; null binds plain white.
-    void BindTexture(const Texture* texture);
+    /// Binds the texture to a unit, uploading it when it is new or changed; null binds plain white.
+    void BindTexture(const Texture* texture, int unit = 0);
 
     /// Draws triangles from the bound vertex array, whose indices are 32 bits wide.
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
