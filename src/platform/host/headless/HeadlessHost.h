@@ -18,7 +18,10 @@ public:
     /// Files by path that are found before those in the folders.
     std::map<std::string, std::string> assets;
 
-    void BeginFrame(double realSeconds) override { now = now.AddSeconds(realSeconds); }
+    void BeginFrame(double realSeconds) override {
+        Host::BeginFrame(realSeconds);
+        now = now.AddSeconds(realSeconds);
+    }
     DateTime LocalNow() const override { return now; }
     std::uint64_t RandomSeed() const override { return seed; }
     std::optional<std::string> ReadAsset(const std::string& path) const override;
