@@ -105,6 +105,7 @@ private:
     void StartFadeIn(WhenSoundStart soundMoment);
     Routine PlayOut(bool pop);
     void StartOutTweens(bool pop);
+    Routine HandOverToNext();
     Tween MoveTo(Vec3 position, float time);
     float InDuration() const;
     float OutDuration() const;
@@ -112,7 +113,7 @@ private:
     void PlayInSound() const;
     void PlayInSoundAfter(float delay);
     void RestartParticles() const;
-    void PlayAfterInParticles() const;
+    void PlayAfterInParticlesAfter(float delay);
 
     Vec3 _startPos;
     Vec3 _startScale{1};

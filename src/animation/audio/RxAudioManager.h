@@ -63,6 +63,7 @@ private:
     static inline Static<bool> _play{false};
 
     void Initialize();
+    void StartMusic() const;
 
     DESCRIBE(RxAudioManager, Component, _volumeProperty, SoundDictionary, MusicDictionary)
     METHODS(AudioClickButton)

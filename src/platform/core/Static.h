@@ -51,7 +51,8 @@ private:
 template <class T>
 class Static<T, false> : private StaticLink {
 public:
-    explicit Static(T initial = T()) : StaticLink(&Renew), _initial(initial), _value(initial) {}
+    Static() : Static(T()) {}
+    explicit Static(T initial) : StaticLink(&Renew), _initial(initial), _value(initial) {}
 
     Static& operator=(T value) {
         _value = value;
