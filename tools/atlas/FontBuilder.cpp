@@ -25,6 +25,11 @@ std::vector<int> WantedCodes() {
     return codes;
 }
 
+/// The infinity sign stands in for numbers, so it is drawn about as tall as they are.
+float Enlargement(int code) {
+    return code == u'∞' ? 1.55F : 1;
+}
+
 struct DrawnGlyph {
     Picture field;
     int left = 0;
@@ -35,9 +40,9 @@ DrawnGlyph Draw(const stbtt_fontinfo& font, int code) {
     DrawnGlyph glyph;
     int width = 0;
     int height = 0;
-    auto* field = stbtt_GetCodepointSDF(&font, stbtt_ScaleForMappingEmToPixels(&font, kPixelsPerEm), code, kSpread,
-                                        kEdgeValue, static_cast<float>(kEdgeValue) / kSpread, &width, &height,
-                                        &glyph.left, &glyph.top);
+    auto* field = stbtt_GetCodepointSDF(&font, stbtt_ScaleForMappingEmToPixels(&font, kPixelsPerEm * Enlargement(code)),
+                                        code, kSpread, kEdgeValue, static_cast<float>(kEdgeValue) / kSpread, &width,
+                                        &height, &glyph.left, &glyph.top);
     glyph.field = Picture(width, height, 1);
     std::copy_n(field, glyph.field.bytes.size(), glyph.field.bytes.begin());
     stbtt_FreeSDF(field, nullptr);
@@ -51,7 +56,7 @@ float ToEm(const stbtt_fontinfo& font, int fontUnits) {
 float Advance(const stbtt_fontinfo& font, int code) {
     int advance = 0;
     stbtt_GetCodepointHMetrics(&font, code, &advance, nullptr);
-    return ToEm(font, advance);
+    return ToEm(font, advance) * Enlargement(code);
 }
 
 float CapitalHeight(const stbtt_fontinfo& font) {
@@ -60,7 +65,7 @@ float CapitalHeight(const stbtt_fontinfo& font) {
     return ToEm(font, top);
 }
 
-} // namespace
+}  // namespace
 
 void BuildFont(const std::string& fontFile, const std::string& output) {
     const std::string data = ReadFile(fontFile);
@@ -95,4 +100,4 @@ void BuildFont(const std::string& fontFile, const std::string& output) {
                           fmt::join(entries, ",\n")));
 }
 
-} // namespace hearthline
+}  // namespace hearthline

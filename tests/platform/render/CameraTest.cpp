@@ -10,7 +10,8 @@ namespace {
 using CameraTest = RuntimeTest;
 
 TEST_F(CameraTest, RaysAndPointsAgreeWithWhatIsDrawn) {
-    auto& camera = Build<Camera>(R"({"position": [3, 40, -30], "rotation": [55, 10, 0], "components": {"Camera": {}}})");
+    auto& camera =
+        Build<Camera>(R"({"position": [3, 40, -30], "rotation": [55, 10, 0], "components": {"Camera": {}}})");
     const auto& ground = Make<PlaneCollider>();
     const Vec3 point(4, 0, -2);
 
@@ -38,14 +39,15 @@ TEST_F(CameraTest, FramingFitsItsBoxTightlyBetweenTheMarginsOnEveryScreen) {
     const auto& camera = Build<Camera>(R"({"rotation": [55, 0, 0], "components": {"Camera": {"fieldOfView": 24},
         "CameraFraming": {"from": [-14, 0, -20], "to": [14, 7, 20], "topMargin": 120, "bottomMargin": 160}}})");
 
-    for (const Vec2 screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(768, 1024), Vec2(1920, 1080)}) {
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(768, 1024), Vec2(1920, 1080)}) {
         host.screenSize = screen;
         RunFrames();
 
         Vec2 low = screen;
         Vec2 high(0);
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec2 point = camera.WorldToScreenPoint({corner & 1 ? 14 : -14, corner & 2 ? 7 : 0, corner & 4 ? 20 : -20});
+            const Vec2 point =
+                camera.WorldToScreenPoint({corner & 1 ? 14 : -14, corner & 2 ? 7 : 0, corner & 4 ? 20 : -20});
             low = glm::min(low, point);
             high = glm::max(high, point);
         }

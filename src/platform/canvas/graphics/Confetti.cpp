@@ -5,7 +5,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 
-
 namespace hearthline {
 namespace {
 
@@ -21,8 +20,8 @@ constexpr float kDriftSpan = 1.2F;
 
 /// Places are shares of the rectangle.
 Vec2 BurstPlace(float age, bool fromLeft, RandomGenerator& chance) {
-    const float reach = chance.Range(0.05F, 0.85F);
-    const float rise = chance.Range(0.25F, 0.8F);
+    const float reach = chance.Range(0.02F, 0.55F);
+    const float rise = chance.Range(0.2F, 0.9F);
     const float fall = chance.Range(kSlowestFall, kFastestFall);
     const float flown = 1 - std::exp(-kDrag * age);
     const Vec2 place(reach * flown, 0.3F + rise * flown - fall * age);

@@ -3,7 +3,6 @@
 #include "platform/canvas/drawing/Painter.h"
 #include "platform/core/Static.h"
 
-
 namespace hearthline {
 namespace {
 
@@ -18,12 +17,13 @@ Rect BoxOf(const PlacedGlyph& placed, Vec2 origin) {
 }  // namespace
 
 const TextLayout& Label::LayoutIn(Vec2 size) {
-    return Refresh(_shown, {size, ToFraction(alignment), lineSpacing, wrap, shrinkToFit});
+    return Refresh(_shown, {size, ToFraction(alignment), lineSpacing, Tracking(), wrap, shrinkToFit});
 }
 
 Vec2 Label::PreferredSize() {
     const Vec2 room(wrap ? GetRectTransform()->Size().x : 0, 0);
-    return Refresh(_measured, {.size = room, .lineSpacing = lineSpacing, .wrap = wrap}).Extent();
+    return Refresh(_measured, {.size = room, .lineSpacing = lineSpacing, .tracking = Tracking(), .wrap = wrap})
+        .Extent();
 }
 
 void Label::Paint(Painter& painter, const Rect& area) {

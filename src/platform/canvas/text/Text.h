@@ -45,6 +45,8 @@ private:
 
     virtual bool ReadsTags() const { return true; }
     const Font& FontInUse() const;
+    /// Letters move apart as they swell.
+    float Tracking() const { return weight; }
     const TextLayout& Refresh(Setting& setting, const TextFrame& frame);
 
     std::vector<StyledCharacter> _characters;

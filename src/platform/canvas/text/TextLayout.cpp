@@ -13,7 +13,7 @@ constexpr float kSmallestScale = 0.3F;
 /// Keeps a text whose frame was sized from its own width from wrapping over a rounding error.
 constexpr float kTolerance = 0.01F;
 
-} // namespace
+}  // namespace
 
 struct TextLayout::Job {
     const std::vector<StyledCharacter>& characters;
@@ -23,7 +23,7 @@ struct TextLayout::Job {
 
     char32_t Code(std::size_t i) const { return characters[i].code; }
     float Size(std::size_t i) const { return characters[i].size * scale; }
-    float Advance(std::size_t i) const { return font.Find(Code(i)).advance * Size(i); }
+    float Advance(std::size_t i) const { return (font.Find(Code(i)).advance + frame.tracking) * Size(i); }
     float Height(const Line& line) const { return line.fontSize * kLineHeight * frame.lineSpacing; }
     bool TooWide(float width) const { return width > frame.size.x + kTolerance; }
 };
@@ -80,11 +80,12 @@ void TextLayout::Place(const Job& job) {
                  top - (job.Height(line) + job.font.CapitalHeight() * line.fontSize) / 2);
         for (std::size_t i = line.first; i < line.end; ++i) {
             const Glyph& glyph = job.font.Find(job.Code(i));
-            if (glyph.IsVisible()) _glyphs.push_back({&glyph, pen, job.Size(i), job.characters[i].color});
+            const Vec2 centred = pen + Vec2(job.frame.tracking * job.Size(i) / 2, 0);
+            if (glyph.IsVisible()) _glyphs.push_back({&glyph, centred, job.Size(i), job.characters[i].color});
             pen.x += job.Advance(i);
         }
         top -= job.Height(line);
     }
 }
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -17,6 +17,8 @@ struct TextFrame {
     /// Where the text sits in the room: (0, 0) is bottom left, (1, 1) top right.
     Vec2 alignment{0.5F};
     float lineSpacing = 1;
+    /// Extra room around each character, as a share of its size.
+    float tracking = 0;
     bool wrap = false;
     bool shrinkToFit = false;
 
