@@ -13,11 +13,8 @@ namespace {
 
 constexpr float kSunkScale = 0.94F;
 
-Painter::Corners CornersOf(const Rect& rect) {
-    return {rect.Min(), Vec2(rect.Max().x, rect.y), rect.Max(), Vec2(rect.x, rect.Max().y)};
-}
-
-void PaintGraphic(DrawList& list, Graphic& graphic, const Rect& area, const Mat4& worldToScreen, Appearance appearance) {
+void PaintGraphic(DrawList& list, Graphic& graphic, const Rect& area, const Mat4& worldToScreen,
+                  Appearance appearance) {
     if (graphic.material) appearance.tint = appearance.tint * graphic.material->color.value_or(kWhite);
     if (appearance.tint.a * graphic.color.a <= 0) return;
 
@@ -40,12 +37,17 @@ void PaintWorldTexts(DrawList& list, const Camera& camera) {
 Painter::Painter(DrawList& list, const Mat4& localToScreen, const Appearance& appearance)
     : _list(list), _localToScreen(localToScreen), _appearance(appearance) {}
 
+Painter::Corners Painter::CornersOf(const Rect& rect) {
+    return {rect.Min(), Vec2(rect.Max().x, rect.y), rect.Max(), Vec2(rect.x, rect.Max().y)};
+}
+
 void Painter::Paint(const Rect& area, Color color, const Texture* texture, const Rect& uv) {
     Paint(CornersOf(area), color, texture, CornersOf(uv));
 }
 
 void Painter::Paint(const Corners& corners, Color color, const Texture* texture, const Corners& uv) {
-    Add(corners, uv, color, texture ? CanvasVertex::kPicture : CanvasVertex::kFlat, {texture, nullptr, _appearance.clip});
+    Add(corners, uv, color, texture ? CanvasVertex::kPicture : CanvasVertex::kFlat,
+        {texture, nullptr, _appearance.clip});
 }
 
 void Painter::PaintGlyph(const Rect& area, Color color, const Texture& field, const Rect& uv, float edge) {

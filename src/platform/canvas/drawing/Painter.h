@@ -15,6 +15,8 @@ public:
 
     Painter(DrawList& list, const Mat4& localToScreen, const Appearance& appearance);
 
+    static Corners CornersOf(const Rect& rect);
+
     /// Without a texture the quad is of one colour.
     void Paint(const Rect& area, Color color, const Texture* texture = nullptr, const Rect& uv = {});
     void Paint(const Corners& corners, Color color, const Texture* texture = nullptr, const Corners& uv = {});

@@ -42,7 +42,7 @@ void Confetti::OnEnable() {
 }
 
 void Confetti::Paint(Painter& painter, const Rect& area) {
-    if (colors.empty()) return;
+    if (!scrap || colors.empty()) return;
 
     const auto age = static_cast<float>(Time::RealNow() - _startTime);
     RandomGenerator chance;
@@ -64,7 +64,8 @@ void Confetti::PaintScrap(Painter& painter, Vec2 center, float age, RandomGenera
     center.x += kSway * std::sin(phase + 2 * age);
 
     painter.Paint({center - along - across, center + along - across, center + along + across, center - along + across},
-                  paper * color * Color{light, light, light, 1});
+                  paper * color * Color{light, light, light, 1}, scrap->GetTexture().Get(),
+                  Painter::CornersOf(scrap->Uv()));
 }
 
 }  // namespace hearthline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/graphics/Graphic.h"
+#include "platform/canvas/graphics/Sprite.h"
 
 #include <vector>
 
@@ -12,10 +13,11 @@ class RandomGenerator;
 /// Their flight is a function of real time, so they cost nothing unless they are drawn.
 class Confetti : public Graphic {
 public:
+    Asset<Sprite> scrap;
     std::vector<Color> colors{kWhite};
     int burstCount = 90;
     int driftCount = 30;
-    float scrapSize = 15;
+    float scrapSize = 18;
 
     void OnEnable() override;
     void Paint(Painter& painter, const Rect& area) override;
@@ -25,7 +27,7 @@ private:
 
     double _startTime = 0;
 
-    DESCRIBE(Confetti, Graphic, colors, burstCount, driftCount, scrapSize)
+    DESCRIBE(Confetti, Graphic, scrap, colors, burstCount, driftCount, scrapSize)
 };
 
 }  // namespace hearthline
