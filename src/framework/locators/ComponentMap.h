@@ -26,10 +26,16 @@ public:
         _entries.emplace_back(key, component);
     }
 
-    void DeactiveAll() const {
+    /// Visits those that are there now; the action may add more.
+    template <class Action>
+    void ForEach(Action action) const {
         for (const Entry& entry : std::vector<Entry>(_entries)) {
-            if (entry.second) entry.second->Object().SetActive(false);
+            if (entry.second) action(*entry.second);
         }
+    }
+
+    void DeactiveAll() const {
+        ForEach([](T& component) { component.Object().SetActive(false); });
     }
 
 private:

@@ -28,6 +28,11 @@ public:
     virtual Ref<T> GetService(const std::type_info& type) { return ScreenContainer.Find(type); }
     virtual Ref<T> GetBaseService(const std::type_info& type) { return ScreenContainer.Find(type); }
 
+    template <class Action>
+    void ForEach(Action action) const {
+        ScreenContainer.ForEach(action);
+    }
+
 protected:
     ComponentMap<std::type_index, T> ScreenContainer;
 };

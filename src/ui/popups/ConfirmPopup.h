@@ -22,6 +22,7 @@ public:
     /// The action runs once, after the next confirmation.
     void SetAction(std::function<void()> action) { _action = std::move(action); }
 
+    /// Being closed in any other way counts as a confirmation.
     void OnClosedWithoutSequel() override;
     void OnDismissed() override { _action = nullptr; }
 
@@ -31,11 +32,10 @@ protected:
 
 private:
     void Confirm();
-    void ResumeTime();
     void RunAction();
 
     std::function<void()> _action;
-    bool _holdsTime = false;
+    bool _isConfirmed = false;
 
     DESCRIBE(ConfirmPopup, InScreenPopup, pause, btnConfirm, onIndexActions)
 };

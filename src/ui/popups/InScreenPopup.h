@@ -79,7 +79,6 @@ private:
     void BeginShow();
     void FinishShow();
     void FinishHide();
-    void SetActivesAfterIn(bool isActive);
 
     std::optional<std::vector<Ref<BaseRxAnimator>>> _animators;
 

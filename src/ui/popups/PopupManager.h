@@ -4,7 +4,7 @@
 #include "ui/popups/PopupManagerLevel.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -43,15 +43,13 @@ public:
     Ref<LocationManager> GetLocationManager() const;
     LazyServiceLocator<InScreenPopup>& Locator();
 
-    void OnDestroy() override;
-
 private:
     Observable<Unit> ShowPopupAsObservable(const std::type_info& popupClass, int popupLevel);
     void ShowInstantly(const std::type_info& popupClass, int popupLevel);
     /// The popup of that class, taken off every level but this one.
     Ref<InScreenPopup> Claim(const std::type_info& popupClass, const PopupManagerLevel& level);
 
-    std::unique_ptr<LazyServiceLocator<InScreenPopup>> _locator;
+    std::optional<LazyServiceLocator<InScreenPopup>> _locator;
 
     DESCRIBE(PopupManager, BaseView, levels, templates, templateContainer)
 };

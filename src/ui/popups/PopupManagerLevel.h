@@ -19,7 +19,6 @@ public:
     Ref<InScreenPopup> CurrentPopup() const { return _current; }
     /// Whether a popup is here or waits behind the loading overlay to come.
     bool IsOccupied() const { return _current || _awaited; }
-    bool Holds(const InScreenPopup& popup) const { return _current == &popup || _awaited == &popup; }
 
     /// Prepares the motions that take the present popup out and bring this one in. They play when the
     /// result is subscribed; it is empty when the popup is showing here already.
@@ -32,21 +31,25 @@ public:
     void Close(std::function<void()> sequel);
     /// Empties the level at once.
     void Clear();
+    /// Lets go of a popup that is wanted on another level.
+    void Release(InScreenPopup& popup);
 
 private:
-    Routine LoadThenBring(Ref<InScreenPopup> popup);
+    Routine LoadingTemplate(Ref<InScreenPopup> popup, Subscription overlay);
     Observable<Unit> Exchange(InScreenPopup& popup);
-    Observable<Unit> Tracked(Observable<Unit> motion);
+    bool IsShowing(const InScreenPopup& popup) const;
     void CancelShow();
-    void CancelClose();
+    void InterruptClose();
     void FinishClose();
     void RunSequels();
-    void SetCurrent(Ref<InScreenPopup> popup);
+    void Dismiss(Ref<InScreenPopup> popup) const;
 
     Ref<InScreenPopup> _current;
     Ref<InScreenPopup> _awaited;
     /// The popup that moves out to make room for the current one.
-    Ref<InScreenPopup> _leaving;
+    Ref<InScreenPopup> _replaced;
+    /// The popup that the running close was meant for.
+    Ref<InScreenPopup> _closed;
     /// The pending show, with its loading overlay.
     CompositeSubscription _showing;
     CompositeSubscription _closing;

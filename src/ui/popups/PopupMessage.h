@@ -17,6 +17,10 @@ public:
 
     /// A message that comes while another is showing is dropped.
     void ShowMessage(const std::string& message);
+    bool IsShowing() const { return !_motion.IsDisposed(); }
+
+private:
+    Subscription _motion;
 
     DESCRIBE(PopupMessage, BaseView, RxAnimator, Text)
     METHODS(ShowMessage)

@@ -11,7 +11,7 @@ class BuiltInButton;
 class RateUsPopup : public InScreenPopup {
 public:
     /// Whether it has been shown in this run.
-    static inline Static<bool> ShowToday;
+    static inline Static<bool> ShowToday{false};
 
     Ref<BuiltInButton> retryButton;
 

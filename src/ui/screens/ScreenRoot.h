@@ -3,11 +3,12 @@
 #include "framework/kernel/SceneLoader.h"
 #include "framework/locators/ServiceLocator.h"
 #include "framework/pools/ViewPool.h"
+#include "game/hud/TextBindingFrom3DToCanvas.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PlayScreen.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -21,11 +22,13 @@ class MyDialogController;
 class PointerRaycaster;
 class PopupMessage;
 class ScreenLoading;
-class TextBindingFrom3DToCanvas;
 
 /// The root of the interface: it switches the screens, and holds the popups, dialogs, toast and labels.
 class ScreenRoot : public SceneLoader {
 public:
+    /// How long the loading overlay shows when a screen or a popup is first used, in real time.
+    static constexpr float kLoadingSeconds = 0.25F;
+
     static inline Ref<ScreenRoot> Instance;
     static inline Ref<RectTransform> CanvasRect;
 
@@ -48,9 +51,6 @@ public:
     Ref<Image> adaptivePanel;
     Ref<BaseScreen> startScreen;
     Ref<TextBindingFrom3DToCanvas> textBindingTemplate;
-
-    ScreenRoot();
-    ~ScreenRoot() override;
 
     /// The size of the canvas in its own units, which follows the window.
     static Vec2 CanvasSize();
@@ -118,7 +118,7 @@ private:
     bool IsAnyDialogShow() const;
 
     Ref<BaseScreen> _current;
-    std::unique_ptr<LazyServiceLocator<BaseScreen>> _screenLocator;
+    std::optional<LazyServiceLocator<BaseScreen>> _screenLocator;
     ViewPool<TextBindingFrom3DToCanvas> _textBindingPool;
     /// How many waits are showing the loading overlay.
     int _loadingCount = 0;

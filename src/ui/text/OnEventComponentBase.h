@@ -26,6 +26,8 @@ public:
     void OnCreate() override;
 
 protected:
+    static constexpr const char* kNoLabelFound = "Neither Text nor RichText found on this component";
+
     /// Runs once, after `Active` has checked the set-up.
     virtual void OnActivated(bool /*isSound*/) {}
     /// Logs a fault of the set-up and gives false.

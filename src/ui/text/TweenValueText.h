@@ -5,7 +5,6 @@
 #include "ui/text/OnEventComponentBase.h"
 #include "ui/text/TextTargets.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
