@@ -14,6 +14,7 @@ namespace hearthline {
 // Space is left-handed: x right, y up, z forward. Angles are degrees. GLM is set up so that a
 // default vector is zero and a default rotation is the identity.
 using Vec2 = glm::vec2;
+using IntVec2 = glm::ivec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 using Quat = glm::quat;

@@ -25,6 +25,10 @@ void Fill(Type& type, Vec2*) {
     FillTuple<Vec2, &Vec2::x, &Vec2::y>(type, "Vec2", "x", "y");
 }
 
+void Fill(Type& type, IntVec2*) {
+    FillTuple<IntVec2, &IntVec2::x, &IntVec2::y>(type, "IntVec2", "x", "y");
+}
+
 void Fill(Type& type, Vec3*) {
     FillTuple<Vec3, &Vec3::x, &Vec3::y, &Vec3::z>(type, "Vec3", "x", "y", "z");
 }

@@ -188,6 +188,7 @@ void Fill(Type& type, T*) {
 
 void Fill(Type& type, std::string*);
 void Fill(Type& type, Vec2*);
+void Fill(Type& type, IntVec2*);
 void Fill(Type& type, Vec3*);
 void Fill(Type& type, Vec4*);
 void Fill(Type& type, Quat*);
