@@ -27,6 +27,7 @@ Quat ToQuaternion(Vec2 directionVector);
 Quat GetRotateTo(Quat current, Quat target, float maxDeltaDegree);
 /// Turns a piece by at most `maxDegree` towards a position.
 void RotateTo(Transform& rotateTransform, Vec2 targetPosition, float maxDegree);
+/// These turn a piece about z so that its -y points at the target, or along the direction.
 void RotateAt(Transform& tranform, const Transform& target);
 void RotateAt(Transform& tranform, Vec3 localTarget);
 
