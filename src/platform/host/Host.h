@@ -5,10 +5,15 @@
 #include "platform/input/InputQueue.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace hearthline {
+
+class Download;
+class FileStore;
+class SoundOutput;
 
 /// Everything that comes from outside the program, so that any run can be replayed.
 class Host {
@@ -18,6 +23,9 @@ public:
     Insets safeInsets;
     InputQueue input;
 
+    Host() = default;
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
     virtual ~Host() = default;
 
     /// The host of the running runtime.
@@ -26,10 +34,21 @@ public:
     /// Called first in every frame.
     virtual void BeginFrame(double /*realSeconds*/) { input.NextFrame(); }
 
-    virtual DateTime LocalNow() const = 0;
-    virtual std::uint64_t RandomSeed() const = 0;
+    virtual DateTime LocalNow() const;
+    virtual std::uint64_t RandomSeed() const;
     /// The bytes of a file in the asset folders.
     virtual std::optional<std::string> ReadAsset(const std::string& path) const = 0;
+
+    virtual FileStore& Files() = 0;
+    virtual SoundOutput& Sound() = 0;
+    /// The download fails once its body passes `maxBytes`.
+    virtual std::unique_ptr<Download> StartDownload(const std::string& url, size_t maxBytes) = 0;
+
+    /// The player's language, starting with its two-letter code: "de-CH", "pt_BR.UTF-8".
+    virtual std::string LanguageTag() const = 0;
+    /// Whether the page could be handed to a browser.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace hearthline

@@ -1,4 +1,4 @@
-#include "platform/host/headless/BuildFolders.h"
+#include "platform/host/native/BuildFolders.h"
 
 namespace hearthline {
 

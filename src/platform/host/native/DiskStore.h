@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/storage/FileStore.h"
+
+namespace hearthline {
+
+/// Whether a written file must outlast a power cut or only the process.
+enum class Durability { Synced, Cached };
+
+/// Keeps the player's files in a folder, which is made at the first write.
+class DiskStore : public FileStore {
+public:
+    DiskStore(std::string folder, Durability durability);
+
+    const std::string& Folder() const { return _folder; }
+
+    std::optional<size_t> Size(const std::string& name) override;
+    std::string Read(const std::string& name) override;
+    void Write(const std::string& name, std::string_view text) override;
+    void Append(const std::string& name, std::string_view text) override;
+    void Rename(const std::string& name, const std::string& newName) override;
+    void Remove(const std::string& name) override;
+
+private:
+    std::string PathOf(const std::string& name) const;
+    void MakeFolder() const;
+
+    std::string _folder;
+    Durability _durability;
+};
+
+}  // namespace hearthline

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Errors.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hearthline {
+
+/// A file could not be read or changed.
+struct StorageError : Error {
+    using Error::Error;
+};
+
+/// Where a host keeps the player's files; an operation that fails throws a StorageError.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+
+    /// Empty when there is no such file.
+    virtual std::optional<size_t> Size(const std::string& name) = 0;
+    virtual std::string Read(const std::string& name) = 0;
+    /// Leaves either the whole new text or the whole old one, whatever happens meanwhile.
+    virtual void Write(const std::string& name, std::string_view text) = 0;
+    virtual void Append(const std::string& name, std::string_view text) = 0;
+    virtual void Rename(const std::string& name, const std::string& newName) = 0;
+    virtual void Remove(const std::string& name) = 0;
+};
+
+}  // namespace hearthline

@@ -1,0 +1,92 @@
+#include "platform/storage/Preferences.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Static.h"
+#include "platform/reflect/Json.h"
+#include "platform/storage/SavedFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <climits>
+
+namespace hearthline::Preferences {
+
+namespace {
+
+constexpr const char* kFileName = "Preferences.json";
+
+Static<std::optional<Json>> loaded;
+Static<bool> unwritten;
+Static<int> openBatches;
+
+Json& Values() {
+    if (loaded) return *loaded;
+
+    loaded = Json::object();
+    SavedFile(kFileName).Load([](const std::string& text) {
+        Json values = ParseJson(text);
+        if (!values.is_object()) throw DataError("expected an object");
+        loaded = std::move(values);
+    });
+    return *loaded;
+}
+
+void NoteChange() {
+    unwritten = true;
+    if (openBatches == 0) Save();
+}
+
+void Set(const std::string& key, Json value) {
+    Json& stored = Values()[key];
+    if (stored == value) return;
+
+    stored = std::move(value);
+    NoteChange();
+}
+
+}  // namespace
+
+bool Has(const std::string& key) {
+    return Values().contains(key);
+}
+
+int GetInt(const std::string& key, int fallback) {
+    const auto found = Values().find(key);
+    if (found == Values().end() || !found->is_number_integer()) return fallback;
+
+    const auto number = found->get<double>();
+    return number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : fallback;
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    const auto found = Values().find(key);
+    return found != Values().end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
+
+void Remove(const std::string& key) {
+    if (Values().erase(key) > 0) NoteChange();
+}
+
+bool Save() {
+    if (unwritten)
+        unwritten = !SavedFile(kFileName).Save(Values().dump(-1, ' ', false, Json::error_handler_t::replace));
+    return !unwritten;
+}
+
+Batch::Batch() {
+    ++openBatches;
+}
+
+Batch::~Batch() {
+    if (--openBatches == 0) Save();
+}
+
+}  // namespace hearthline::Preferences

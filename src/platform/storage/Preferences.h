@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+/// Small values by key, kept in "Preferences.json". Every change is written at once.
+namespace hearthline::Preferences {
+
+bool Has(const std::string& key);
+
+/// A key that is absent, or holds the other kind of value, gives the fallback.
+int GetInt(const std::string& key, int fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, const std::string& value);
+void Remove(const std::string& key);
+
+/// Tries again to write the changes whose write failed; false if some are still unwritten.
+bool Save();
+
+/// Makes one write of all the changes during its life.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
+}  // namespace hearthline::Preferences

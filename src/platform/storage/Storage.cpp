@@ -1,0 +1,67 @@
+#include "platform/storage/Storage.h"
+
+#include "platform/core/Log.h"
+#include "platform/host/Host.h"
+#include "platform/storage/FileStore.h"
+
+namespace hearthline::Storage {
+
+namespace {
+
+/// No file of the game's comes near this, and a larger one is not worth running out of memory for.
+constexpr size_t kMaxReadBytes = size_t{8} << 20U;
+
+FileStore& Files() {
+    return Host::Current().Files();
+}
+
+template <class Operation>
+bool Attempt(std::string_view verb, const std::string& name, Operation operation) {
+    try {
+        operation();
+        return true;
+    } catch (const StorageError& error) {
+        Log::Error("Cannot {} {}: {}", verb, name, error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool Exists(const std::string& name) {
+    return Files().Size(name).has_value();
+}
+
+size_t Size(const std::string& name) {
+    return Files().Size(name).value_or(0);
+}
+
+std::optional<std::string> Read(const std::string& name) {
+    const std::optional<size_t> size = Files().Size(name);
+    if (!size) return std::nullopt;
+
+    std::optional<std::string> text;
+    Attempt("read", name, [&] {
+        if (*size > kMaxReadBytes) throw StorageError("it is too large");
+        text = Files().Read(name);
+    });
+    return text;
+}
+
+bool Write(const std::string& name, std::string_view text) {
+    return Attempt("write", name, [&] { Files().Write(name, text); });
+}
+
+bool Append(const std::string& name, std::string_view text) {
+    return Attempt("write", name, [&] { Files().Append(name, text); });
+}
+
+bool Rename(const std::string& name, const std::string& newName) {
+    return Attempt("rename", name, [&] { Files().Rename(name, newName); });
+}
+
+bool Remove(const std::string& name) {
+    return Attempt("remove", name, [&] { Files().Remove(name); });
+}
+
+}  // namespace hearthline::Storage
