@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 
 namespace hearthline::Preferences {
 
@@ -56,6 +58,14 @@ int GetInt(const std::string& key, int fallback) {
 
     const auto number = found->get<double>();
     return number >= INT_MIN && number <= INT_MAX ? static_cast<int>(number) : fallback;
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    const auto found = Values().find(key);
+    if (found == Values().end() || !found->is_number()) return fallback;
+
+    const auto number = found->get<double>();
+    return std::abs(number) <= FLT_MAX ? static_cast<float>(number) : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {

@@ -9,6 +9,7 @@ bool Has(const std::string& key);
 
 /// A key that is absent, or holds the other kind of value, gives the fallback.
 int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 
 void SetInt(const std::string& key, int value);

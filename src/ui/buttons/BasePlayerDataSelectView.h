@@ -28,7 +28,7 @@ protected:
     virtual ReactiveProperty<int>& Current() = 0;
 
 private:
-    bool Exists() { return Source().ContainsKey(Key); }
+    bool Exists() { return Source().Exist(Key); }
     void ShowExists();
     void Choose(int key);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/shop/StoreProductKey.h"
-#include "data/shop/Subscription.h"
+#include "data/shop/SubsciptionItem.h"
 #include "framework/views/BaseView.h"
 
 #include <vector>
