@@ -13,6 +13,7 @@ void AddAllClasses() {
     AddScreenClasses();
     AddBindingClasses();
     AddWidgetClasses();
+    AddDialogClasses();
     AddRewardClasses();
     AddServiceClasses();
 }

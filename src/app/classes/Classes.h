@@ -16,6 +16,7 @@ void AddToolkitClasses();
 void AddScreenClasses();
 void AddBindingClasses();
 void AddWidgetClasses();
+void AddDialogClasses();
 void AddRewardClasses();
 void AddServiceClasses();
 
