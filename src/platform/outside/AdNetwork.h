@@ -1,20 +1,19 @@
 #pragma once
 
+#include "platform/reflect/Enum.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace hearthline {
 
-enum class AdKind { Banner, Interstitial, Rewarded };
+ENUM(AdKind, Banner, Interstitial, Rewarded);
 
 /// How exactly the network knows what an impression earned.
-enum class AdPrecision { Unknown, Estimated, Exact };
-
-std::string_view ToString(AdPrecision precision);
+ENUM(AdPrecision, Unknown, Estimated, Exact);
 
 /// What one impression earned.
 struct AdRevenue {
@@ -60,6 +59,12 @@ public:
     virtual void Show() = 0;
 };
 
+class BannerAd : public Ad {
+public:
+    /// It can change with the screen, and the banner then reports `loaded` again.
+    virtual int HeightInPixels() const = 0;
+};
+
 /// The source of banners, interstitials and rewarded videos.
 class AdNetwork {
 public:
@@ -75,7 +80,7 @@ public:
     /// The size of a banner across the full width of the screen as it is now held.
     virtual AdSize AdaptiveBannerSize() const = 0;
 
-    virtual std::unique_ptr<Ad> CreateBanner(const std::string& unitId, AdSize size) = 0;
+    virtual std::unique_ptr<BannerAd> CreateBanner(const std::string& unitId, AdSize size) = 0;
     virtual std::unique_ptr<Ad> CreateInterstitial(const std::string& unitId) = 0;
     virtual std::unique_ptr<Ad> CreateRewarded(const std::string& unitId) = 0;
 };

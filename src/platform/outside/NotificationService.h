@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/core/Color.h"
+#include "platform/reflect/Enum.h"
+
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Color.h"
-
 namespace hearthline {
 
-enum class NotificationIcon { Bell, Star, Crown };
+ENUM(NotificationIcon, Bell, Star, Crown);
 
 /// A message that the device shows later, whether or not the game is in front.
 struct Notification {

@@ -1,0 +1,99 @@
+#include "platform/outside/local/HttpRemoteValues.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/net/Http.h"
+#include "platform/reactive/Timers.h"
+#include "platform/reflect/Json.h"
+#include "platform/storage/SavedFile.h"
+#include "platform/storage/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace hearthline {
+namespace {
+
+Observable<std::string> NextFrameAnswer(const std::string& text) {
+    return Timers::After(0, Timers::Clock::Real).Select([text] { return text; });
+}
+
+Observable<std::string> AskServer() {
+    const std::string url = Settings::Text("remoteConfigUrl");
+    return url.empty() ? NextFrameAnswer("{}") : Http::GetText(url);
+}
+
+}  // namespace
+
+HttpRemoteValues::HttpRemoteValues() {
+    SavedFile(kFileName).Load([this](const std::string& text) {
+        _active = Parse(text);
+        _activeText = text;
+    });
+}
+
+RemoteValues HttpRemoteValues::Parse(std::string_view text) {
+    const Json document = ParseJson(text);
+    if (!document.is_object()) throw DataError("the remote values are not a JSON object");
+
+    RemoteValues values;
+    for (const auto& member : document.items()) {
+        const Json& value = member.value();
+        if (!value.is_null()) values[member.key()].text = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+void HttpRemoteValues::Fetch(TimeSpan cacheAge, std::function<void(FetchOutcome)> onEnd) {
+    _record.status = FetchRecord::Status::Pending;
+
+    const TimeSpan age = DateTime::Now() - _record.fetchTime;
+    const bool isFresh = _answer && age >= TimeSpan() && age < cacheAge;
+    const auto onAnswer = [this, isFresh, onEnd](const std::string& answer) {
+        const FetchOutcome outcome = Accept(answer);
+        if (outcome == FetchOutcome::Completed && !isFresh) _record.fetchTime = DateTime::Now();
+        onEnd(outcome);
+    };
+    const auto onError = [this, onEnd](const std::exception_ptr& error) { onEnd(Fail(error)); };
+
+    (isFresh ? NextFrameAnswer(*_answer) : AskServer()).Subscribe(onAnswer, onError).AddTo(_requests);
+}
+
+FetchOutcome HttpRemoteValues::Accept(const std::string& answer) {
+    try {
+        Parse(answer);
+    } catch (const DataError&) {
+        return Fail(std::current_exception());
+    }
+
+    _answer = answer;
+    _record.status = FetchRecord::Status::Success;
+    return FetchOutcome::Completed;
+}
+
+FetchOutcome HttpRemoteValues::Fail(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        Log::Warning("Cannot fetch the remote values: {}", exception.what());
+    }
+
+    _record.status = FetchRecord::Status::Failed;
+    return FetchOutcome::Faulted;
+}
+
+void HttpRemoteValues::Activate() {
+    if (!_answer || *_answer == _activeText) return;
+
+    _active = Parse(*_answer);
+    _activeText = *_answer;
+    SavedFile(kFileName).Save(_activeText);
+}
+
+RemoteValue HttpRemoteValues::Value(const std::string& name) {
+    for (const RemoteValues* values : {&_active, &_defaults}) {
+        if (const auto found = values->find(name); found != values->end()) return found->second;
+    }
+    return {};
+}
+
+}  // namespace hearthline
