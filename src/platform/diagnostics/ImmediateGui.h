@@ -18,7 +18,7 @@ struct GuiStyle {
 };
 
 /// A developer's overlay that says anew in each frame what it shows. Areas are in screen pixels from
-/// the top left. Its widgets are copies of "Templates/Debug/Gui*", so it must lie on a canvas.
+/// the top left. Its widgets are copies of "Templates/Debug/Gui*", and its rectangle must fill a canvas.
 class ImmediateGui : public Component {
 public:
     void OnDisable() override;
@@ -38,12 +38,11 @@ private:
         const char* templatePath;
         std::vector<Ref<SceneObject>> made = {};
         std::size_t used = 0;
-
-        void HideUnused();
     };
 
     void LateUpdate() override;
-    void EndPass();
+    void BeginPass();
+    void HideUnused();
     SceneObject& Place(Widgets& widgets, Rect area);
     Canvas& OwnCanvas() const;
 
