@@ -3,9 +3,11 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/events/PointerRouter.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Random.h"
 #include "platform/core/Static.h"
 #include "platform/core/Time.h"
+#include "platform/diagnostics/Profiler.h"
 #include "platform/host/Host.h"
 #include "platform/reactive/Timers.h"
 #include "platform/reflect/TypeOf.h"
@@ -41,10 +43,24 @@ Runtime& Runtime::Current() {
 }
 
 void Runtime::Step(double realSeconds) {
-    World& world = World::Get();
     _host.BeginFrame(realSeconds);
-    Time::Advance(realSeconds);
+    const Profiler::FrameTimer timer;
+    Time::Advance(realSeconds, !_isCovered);
     Canvas::FitAllToScreen();
+
+    if (_isCovered) {
+        StepCover();
+    } else {
+        StepGame();
+    }
+
+    _isCovered = !_cover.IsDisposed();
+    AnnounceChanges();
+    World::Get().EndFrame();
+}
+
+void Runtime::StepGame() {
+    World& world = World::Get();
     Scenes::Advance();
     world.StartNewComponents();
     PointerRouter::Dispatch();
@@ -55,17 +71,39 @@ void Runtime::Step(double realSeconds) {
     Routines::Advance();
     world.LateUpdate();
     Routines::AdvanceAtEndOfFrame();
-    world.EndFrame();
+}
+
+void Runtime::StepCover() {
+    PointerRouter::Dispatch();
+    if (!_cover.IsDisposed()) Guarded(_coverFrame);
 }
 
 void Runtime::SetFocus(bool hasFocus) {
-    if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
-    World::Get().Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+    _hostGivesFocus = hasFocus;
+    AnnounceChanges();
 }
 
 void Runtime::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) == isPaused) return;
-    World::Get().Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+    _hostPauses = isPaused;
+    AnnounceChanges();
+}
+
+Subscription Runtime::Cover(std::function<void()> eachFrame) {
+    _coverFrame = std::move(eachFrame);
+    _cover = Subscription::Open();
+    return _cover;
+}
+
+void Runtime::AnnounceChanges() {
+    const bool isPaused = _hostPauses || _isCovered;
+    if (std::exchange(_isPaused, isPaused) != isPaused) {
+        World::Get().Broadcast([isPaused](Component& component) { component.OnApplicationPause(isPaused); });
+    }
+
+    const bool hasFocus = _hostGivesFocus && !_isCovered;
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) {
+        World::Get().Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+    }
 }
 
 void Runtime::Quit() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/reactive/Subscription.h"
+
+#include <functional>
+
 namespace hearthline {
 
 class Host;
@@ -27,11 +31,28 @@ public:
     void SetPaused(bool isPaused);
     void Quit();
 
+    /// Puts the game behind something that is drawn over it, until the result is disposed. From the end of
+    /// this frame it is paused and without focus, as behind another application, and nothing of it runs:
+    /// a frame is then only real time, clicks and `eachFrame`.
+    Subscription Cover(std::function<void()> eachFrame);
+    bool IsCovered() const { return _isCovered; }
+
 private:
+    void StepGame();
+    void StepCover();
+    /// Tells the components what has changed for them, by the host's doing or by a cover's.
+    void AnnounceChanges();
+
     Host& _host;
     bool _hasFocus = true;
     bool _isPaused = false;
     bool _hasQuit = false;
+
+    bool _hostGivesFocus = true;
+    bool _hostPauses = false;
+    bool _isCovered = false;
+    Subscription _cover;
+    std::function<void()> _coverFrame;
 };
 
 }  // namespace hearthline

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/Enum.h"
+
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -29,7 +31,7 @@ struct TimeSpan {
     auto operator<=>(const TimeSpan&) const = default;
 };
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 /// A local date and time of day. Arithmetic stops at the years 1 and 9999.
 class DateTime {

@@ -15,6 +15,14 @@ void ReportException(const std::exception& exception) {
     Log::Exception(exception);
 }
 
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    }
+}
+
 int ReportedExceptionCount() {
     return reportedCount;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 namespace hearthline {
 
 /// Logs an exception that ended a callback, and counts it.
 void ReportException(const std::exception& exception);
+
+/// The message of an exception that was handed on, as a stream's error is.
+std::string MessageOf(const std::exception_ptr& error);
 
 /// How many exceptions have been reported since the runtime started.
 int ReportedExceptionCount();

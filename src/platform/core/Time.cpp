@@ -48,9 +48,9 @@ void SetScale(float scale) {
     clocks.scale = std::max(scale, 0.0F);
 }
 
-void Advance(double realSeconds) {
+void Advance(double realSeconds, bool gameRuns) {
     const double real = std::max(realSeconds, 0.0);
-    const double scaled = std::min(real, kLongestFrame) * clocks.scale;
+    const double scaled = gameRuns ? std::min(real, kLongestFrame) * clocks.scale : 0;
     clocks.now += scaled;
     clocks.realNow += real;
     clocks.delta = static_cast<float>(scaled);

@@ -23,6 +23,6 @@ float Scale();
 void SetScale(float scale);
 
 /// Starts the next frame. Only the runtime calls it.
-void Advance(double realSeconds);
+void Advance(double realSeconds, bool gameRuns = true);
 
 }  // namespace hearthline::Time

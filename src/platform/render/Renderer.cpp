@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/diagnostics/Profiler.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/CanvasPass.h"
 #include "platform/render/gl/GlDevice.h"
@@ -32,6 +33,7 @@ void Renderer::Draw(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT);
     }
     _passes->canvas.Draw(width, height);
+    Profiler::ReportDrawCalls(DrawCalls());
 }
 
 Texture Renderer::ReadPixels() const {

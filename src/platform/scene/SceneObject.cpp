@@ -252,6 +252,19 @@ void SceneObject::Destroy() {
     _parent = nullptr;
 }
 
+void SceneObject::DestroyComponent(Component& component) {
+    if (&component.Object() != this || &component == _transform) throw ArgumentOutOfRangeError("component");
+    if (_dying || component.IsDestroyed()) return;
+
+    component.SetEnabled(false);
+    component.Destroy();
+    component.RetireIdentity();
+
+    const auto place = std::find_if(_components.begin(), _components.end(), [&](const auto& own) { return own.get() == &component; });
+    World::Get()._destroyedComponents.push_back(std::move(*place));
+    _components.erase(place);
+}
+
 void SceneObject::MarkDying(std::vector<SceneObject*>& subtree) {
     if (std::exchange(_dying, true)) return;
     subtree.push_back(this);

@@ -123,6 +123,8 @@ public:
     /// Runs the last callbacks and empties every reference now; the memory lasts until the frame ends.
     void Destroy();
     void DestroyAtEndOfFrame();
+    /// Destroys one of its components in the same way, and leaves the rest.
+    void DestroyComponent(Component& component);
     /// Moves it to the top of the hierarchy and out of its scene, so that no unloading takes it.
     void KeepAcrossScenes();
 

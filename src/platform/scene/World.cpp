@@ -59,6 +59,7 @@ void World::EndFrame() {
         if (_doomed[i]) _doomed[i]->Destroy();
     }
     _doomed.clear();
+    _destroyedComponents.clear();
     _destroyed.clear();
 }
 

@@ -37,6 +37,7 @@ private:
     /// Templates, and scenes that wait for their activation.
     std::vector<std::unique_ptr<SceneObject>> _dormantRoots;
     std::vector<std::unique_ptr<SceneObject>> _destroyed;
+    std::vector<std::unique_ptr<Component>> _destroyedComponents;
     std::vector<Ref<SceneObject>> _doomed;
     std::vector<Ref<Component>> _starting;
     std::vector<Ref<Component>> _updating;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/ActionList.h"
+#include "platform/scene/BoundAction.h"
 #include "platform/scene/Component.h"
 
 #include <string>

@@ -25,8 +25,12 @@ void CrossAppManager::CheckShow() {
     Object().SetActive(_remoteCount > 0 || std::any_of(localAdsViews.begin(), localAdsViews.end(), isShown));
 }
 
+bool CrossAppManager::HasFreeSlot() const {
+    return HasIndex(remoteAdsViews, _remoteCount);
+}
+
 void CrossAppManager::EnableRemoteAds(const RemoteCrossAppDataItem& remoteData, Asset<Texture> texture) {
-    if (!HasIndex(remoteAdsViews, _remoteCount)) return Log::Warning("No tile is left for {}", remoteData.app_name);
+    if (!HasFreeSlot()) return Log::Warning("No tile is left for {}", remoteData.app_name);
 
     RemoteCrossAppItemView& slot = *remoteAdsViews[_remoteCount++];
     slot.Object().SetActive(true);

@@ -27,6 +27,7 @@ public:
     void CheckShow();
     void Hide() { Object().SetActive(false); }
 
+    bool HasFreeSlot() const;
     /// Fills the next remote slot; an entry for which none is left is logged and dropped.
     void EnableRemoteAds(const RemoteCrossAppDataItem& remoteData, Asset<Texture> texture);
 

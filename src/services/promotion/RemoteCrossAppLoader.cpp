@@ -2,6 +2,7 @@
 
 #include "framework/events/SubjectController.h"
 #include "framework/timing/Timers.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/reflect/Json.h"

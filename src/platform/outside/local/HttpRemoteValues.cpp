@@ -1,6 +1,7 @@
 #include "platform/outside/local/HttpRemoteValues.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/net/Http.h"
 #include "platform/reactive/Timers.h"
@@ -53,7 +54,7 @@ void HttpRemoteValues::Fetch(TimeSpan cacheAge, std::function<void(FetchOutcome)
         if (outcome == FetchOutcome::Completed && !isFresh) _record.fetchTime = DateTime::Now();
         onEnd(outcome);
     };
-    const auto onError = [this, onEnd](const std::exception_ptr& error) { onEnd(Fail(error)); };
+    const auto onError = [this, onEnd](const std::exception_ptr& error) { onEnd(Fail(MessageOf(error))); };
 
     (isFresh ? NextFrameAnswer(*_answer) : AskServer()).Subscribe(onAnswer, onError).AddTo(_requests);
 }
@@ -61,8 +62,8 @@ void HttpRemoteValues::Fetch(TimeSpan cacheAge, std::function<void(FetchOutcome)
 FetchOutcome HttpRemoteValues::Accept(const std::string& answer) {
     try {
         Parse(answer);
-    } catch (const DataError&) {
-        return Fail(std::current_exception());
+    } catch (const DataError& error) {
+        return Fail(error.what());
     }
 
     _answer = answer;
@@ -70,13 +71,8 @@ FetchOutcome HttpRemoteValues::Accept(const std::string& answer) {
     return FetchOutcome::Completed;
 }
 
-FetchOutcome HttpRemoteValues::Fail(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        Log::Warning("Cannot fetch the remote values: {}", exception.what());
-    }
-
+FetchOutcome HttpRemoteValues::Fail(const std::string& reason) {
+    Log::Warning("Cannot fetch the remote values: {}", reason);
     _record.status = FetchRecord::Status::Failed;
     return FetchOutcome::Faulted;
 }

@@ -3,7 +3,6 @@
 #include "platform/outside/RemoteValueService.h"
 #include "platform/reactive/Subscription.h"
 
-#include <exception>
 #include <optional>
 #include <string_view>
 
@@ -29,7 +28,7 @@ public:
 
 private:
     FetchOutcome Accept(const std::string& answer);
-    FetchOutcome Fail(const std::exception_ptr& error);
+    FetchOutcome Fail(const std::string& reason);
 
     RemoteValues _defaults;
     RemoteValues _active;
