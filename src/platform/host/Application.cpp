@@ -39,7 +39,7 @@ SystemLanguage Language() {
 }
 
 bool OpenUrl(const std::string& url) {
-    if (IsWebUrl(url) && Host::Current().OpenUrl(url)) return true;
+    if ((IsWebUrl(url) || IsStoreUrl(url)) && Host::Current().OpenUrl(url)) return true;
     Log::Error("Cannot open \"{}\"", url);
     return false;
 }

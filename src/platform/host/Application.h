@@ -16,7 +16,7 @@ namespace Application {
 std::string Identifier();
 SystemLanguage Language();
 
-/// Opens a web page outside the game. Any other kind of address is logged and refused.
+/// Opens a web or store page outside the game. Any other kind of address is logged and refused.
 bool OpenUrl(const std::string& url);
 void ShowNotification(const std::string& title, const std::string& text);
 
