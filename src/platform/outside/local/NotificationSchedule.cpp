@@ -1,5 +1,6 @@
 #include "platform/outside/local/NotificationSchedule.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/host/Application.h"
 #include "platform/reactive/Timers.h"
