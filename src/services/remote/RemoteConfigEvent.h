@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "data/shop/ShopEvents.h"
+#include "data/shop/EventDatabase.h"
 #include "platform/reflect/Describe.h"
 
 namespace hearthline {
