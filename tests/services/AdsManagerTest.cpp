@@ -1,8 +1,8 @@
-#include "services/ads/AdsManager.h"
 #include "data/player/PlayerDataController.h"
 #include "platform/core/Time.h"
 #include "platform/outside/Outside.h"
 #include "platform/storage/Storage.h"
+#include "services/ads/AdsManager.h"
 #include "support/ServiceTest.h"
 
 namespace hearthline {
@@ -35,7 +35,9 @@ public:
     void Initialize(std::function<void()> onComplete) override { onComplete(); }
     std::string SampleUnitId(AdKind /*kind*/) const override { return "sample"; }
     AdSize AdaptiveBannerSize() const override { return {}; }
-    std::unique_ptr<BannerAd> CreateBanner(const std::string& id, AdSize /*size*/) override { return Create(AdKind::Banner, id); }
+    std::unique_ptr<BannerAd> CreateBanner(const std::string& id, AdSize /*size*/) override {
+        return Create(AdKind::Banner, id);
+    }
     std::unique_ptr<Ad> CreateInterstitial(const std::string& id) override { return Create(AdKind::Interstitial, id); }
     std::unique_ptr<Ad> CreateRewarded(const std::string& id) override { return Create(AdKind::Rewarded, id); }
 
@@ -50,10 +52,12 @@ private:
 class AdsManagerTest : public ServiceTest {
 protected:
     AdsManagerTest() {
-        Storage::Write("Settings.json", R"({"bannerUnitId": "strip", "rewardedUnitId": "film", "testDeviceIds": ["mine"]})");
+        Storage::Write("Settings.json",
+                       R"({"bannerUnitId": "strip", "rewardedUnitId": "film", "testDeviceIds": ["mine"]})");
         Outside::Use(network);
         StartAnalytics();
-        ads = Build<AdsManager>(R"({"components": {"AdsManager": {}, "AdsInstanceNetwork": {"testInterstitial": true}}})");
+        ads = Build<AdsManager>(
+            R"({"components": {"AdsManager": {}, "AdsInstanceNetwork": {"testInterstitial": true}}})");
         RunSeconds(5.1);
     }
 
@@ -112,7 +116,8 @@ TEST_F(AdsManagerTest, RetriesWaitEverLongerAndOnlyTheBannersNeverRecover) {
 
     for (const auto& [kind, delays] : longestAndAfterALoad) {
         SCOPED_TRACE(EnumName(kind));
-        for (const int expected : {8, 8, 8, 16, 32, 64, 128, delays.first, delays.first}) EXPECT_EQ(RetryDelay(kind), expected);
+        for (const int expected : {8, 8, 8, 16, 32, 64, 128, delays.first, delays.first})
+            EXPECT_EQ(RetryDelay(kind), expected);
         Load(kind);
         EXPECT_EQ(RetryDelay(kind), delays.second);
     }
@@ -134,9 +139,9 @@ TEST_F(AdsManagerTest, TheBannerCountsAsOpenUntilEightSecondsAfterItsPageCloses)
     banner.opening();
     banner.closed();
     RunSeconds(7.9);
-    EXPECT_TRUE(AdsManager::BannerShowed);
+    EXPECT_TRUE(AdsManager::BannerShowed.Value());
     RunSeconds(0.2);
-    EXPECT_FALSE(AdsManager::BannerShowed);
+    EXPECT_FALSE(AdsManager::BannerShowed.Value());
 }
 
 TEST_F(AdsManagerTest, AnInterstitialNeedsTheThirdLevelAndTwentySecondsOfRealTime) {
@@ -144,7 +149,7 @@ TEST_F(AdsManagerTest, AnInterstitialNeedsTheThirdLevelAndTwentySecondsOfRealTim
     EXPECT_FALSE(ShowsInterstitial(true));
     PlayerDataController::PlayerData().currentLevel.Set(2);
     EXPECT_TRUE(ShowsInterstitial(true));
-    EXPECT_TRUE(AdsManager::AdsShowed);
+    EXPECT_TRUE(AdsManager::AdsShowed.Value());
 
     const std::vector<std::string> events = Events();
     EXPECT_EQ(events[events.size() - 2], R"(analytics show_interstitial {"placement_name":"next_game"})");
@@ -167,7 +172,7 @@ TEST_F(AdsManagerTest, WithNothingLoadedNothingIsShownOrSentAndTheGapIsNotUsedUp
     ads->ShowInterstitial("on_focus", false);
     ads->ShowVideoAds([this] { ++paid; });
 
-    EXPECT_FALSE(AdsManager::AdsShowed);
+    EXPECT_FALSE(AdsManager::AdsShowed.Value());
     EXPECT_EQ(Events().size(), eventsBefore);
     EXPECT_TRUE(ShowsInterstitial(false));
 }
@@ -203,10 +208,10 @@ TEST_F(AdsManagerTest, AFailedShowFreesTheScreenAndAsksForAnotherAdWithoutDestro
         AdEvents& events = Load(kind);
         const std::weak_ptr<bool> life = Latest(kind).life;
         kind == AdKind::Rewarded ? ads->ShowVideoAds(nullptr) : ads->ShowInterstitial("next_game", false);
-        ASSERT_TRUE(AdsManager::AdsShowed);
+        ASSERT_TRUE(AdsManager::AdsShowed.Value());
 
         events.failedToShow("broken");
-        EXPECT_FALSE(AdsManager::AdsShowed);
+        EXPECT_FALSE(AdsManager::AdsShowed.Value());
         EXPECT_EQ(Requests(kind), 2);
         EXPECT_FALSE(life.expired());
         RunFrames(2);
@@ -228,7 +233,9 @@ TEST_F(AdsManagerTest, ReadinessIsPolledEveryThreeSeconds) {
 
 TEST_F(AdsManagerTest, RevenueIsReportedInMicrosAndInUnits) {
     Load(AdKind::Interstitial).paid({1'500'000, "EUR", AdPrecision::Estimated});
-    EXPECT_EQ(Events().back(), R"(analytics paid_ad_impression {"valuemicros":1500000,"value":1.5,"currency":"EUR","precision":"Estimated"})");
+    EXPECT_EQ(
+        Events().back(),
+        R"(analytics paid_ad_impression {"valuemicros":1500000,"value":1.5,"currency":"EUR","precision":"Estimated"})");
 }
 
 TEST_F(AdsManagerTest, ASecondFacadeGoesAndLeavesTheFirst) {

@@ -1,10 +1,10 @@
-#include "services/analytics/AnalyticsController.h"
 #include "framework/events/SubjectController.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/outside/Outside.h"
 #include "platform/outside/local/EventJournal.h"
 #include "platform/storage/Storage.h"
 #include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsController.h"
 #include "services/remote/RemoteConfigController.h"
 #include "services/remote/RemoteConfigEvent.h"
 #include "services/remote/RemoteConfigHelper.h"
@@ -26,9 +26,10 @@ TEST_F(AnalyticsControllerTest, EventsBeforeTheGateAreLostAndTheFirstOpenIsSentO
     AnalyticsController::EventLevelUp("campaign_easy", 1);
     StartAnalytics();
     AnalyticsController::LogEvent("late", {{"text", "a"}, {"whole", 7}, {"real", 0.5}});
-    EXPECT_EQ(Events(), (Texts{"analytics app_loading", "analytics my_first_open", "attribution LaunchApp", "analytics app_loading", R"(analytics late {"text":"a","whole":7,"real":0.5})"}));
+    EXPECT_EQ(Events(), (Texts{"analytics app_loading", "analytics my_first_open", "attribution LaunchApp",
+                               "analytics app_loading", R"(analytics late {"text":"a","whole":7,"real":0.5})"}));
     EXPECT_TRUE(host.requestedUrls.empty());
-    EXPECT_TRUE(AnalyticsController::RemoteConfigReady);
+    EXPECT_TRUE(AnalyticsController::RemoteConfigReady.Value());
 
     Restart();
     Storage::Remove(EventJournal::kFileName);
@@ -65,7 +66,8 @@ TEST_F(AnalyticsControllerTest, FetchedValuesAreActiveWhenAnnouncedAndAListenerC
 }
 
 TEST_F(AnalyticsControllerTest, ValuesAreReadAsAnyKindAndOddOnesAsNothing) {
-    ServeRemoteValues(R"({"10": "7", "11": null, "13": "FALSE", "12": 1, "14": "soon", "19": 1e300, "16": {"a": [1]}})");
+    ServeRemoteValues(
+        R"({"10": "7", "11": null, "13": "FALSE", "12": 1, "14": "soon", "19": 1e300, "16": {"a": [1]}})");
     StartAnalytics();
 
     EXPECT_EQ(AnalyticsController::GetLongValue(RemoteConfigKey::start_level_show_interstitial), 7);
@@ -83,12 +85,16 @@ TEST_F(AnalyticsControllerTest, ALinkKeepsTheAdFlagOnlyWhenAPageReallyOpens) {
     ServeRemoteValues(R"({"100": "https://hearthline.test/privacy", "101": "file:///etc/passwd"})");
     StartAnalytics();
     int resumes = 0;
-    SubjectController::OnGameActionEvent().Subscribe([&](GameActionEvent action) { resumes += action == GameActionEvent::Resume; });
+    SubjectController::OnGameActionEvent().Subscribe(
+        [&](GameActionEvent action) { resumes += action == GameActionEvent::Resume; });
 
-    const std::map<std::string, bool> opens = {{"FanPage", false}, {"MoreGame", false}, {"Policy", true}, {"RateUs", true}};
+    const std::map<std::string, bool> opens = {
+        {"FanPage", false}, {"MoreGame", false}, {"Policy", true}, {"RateUs", true}};
     for (const auto& [link, isOpened] : opens) {
         host.openedUrls.clear();
-        Build<Button>(R"({"rect": {}, "components": {"Button": {}, "OpenRemoteSettingURL": {"url": ")" + link + R"("}}})").Click();
+        Build<Button>(R"({"rect": {}, "components": {"Button": {}, "OpenRemoteSettingURL": {"url": ")" + link +
+                      R"("}}})")
+            .Click();
         EXPECT_EQ(AdsManager::AdsShowed.Value(), isOpened) << link;
         EXPECT_EQ(host.openedUrls.size(), isOpened ? 1U : 0U) << link;
     }
