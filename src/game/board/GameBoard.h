@@ -123,6 +123,7 @@ private:
     void Listen();
     void BuildHouses();
     void BuildImpediments();
+    void SendHuman(const HumanCreateCommand& command);
     void OnLinkMade(PathView& link);
     void OnLinkRemoved(const PathView& link);
     Ref<PathView> TwinOf(const PathView& link) const;
@@ -138,6 +139,7 @@ private:
     void Swipe(Vec3 point);
     void Release(const Ray& ray);
     bool IsDragFree(Vec3 to, Ref<HouseView> target) const;
+    void Cut(HouseView& house, int slot);
     void EndGesture();
     void ClearTrail() const;
 
@@ -146,8 +148,8 @@ private:
     void ShowMessage(int index, std::function<void()> onConfirmed);
     void ShowTutorialStep();
     void HideTutorial();
-    void EndTutorialWaits();
-    void AfterDelay(float seconds, std::function<void()> action);
+    void AbandonTutorial();
+    void AnnounceStepAfter(float seconds);
     void KeepForLevel(const Subscription& wait);
     bool IsLink(const HouseView& from, const HouseView& to, int fromIndex, int toIndex) const;
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "game/flow/BaseGameRoot.h"
-#include "platform/reactive/ReactiveProperty.h"
 
-#include <string>
 #include <vector>
 
 namespace hearthline {
@@ -73,13 +71,20 @@ public:
 
 private:
     Routine ChangeLevel(bool instantIn);
-    void MoveToLevel(int index);
+    /// As the player counts, from 1.
+    static int LevelNumber();
+    void LeaveWonLevel();
+    static void MoveToLevel(int index);
+    /// Writes the player's record now, as the save tick may never come.
+    static void WriteProgress();
     void StartEnergyTick();
     void BuildLevel();
 
     void Pause();
     void Resume();
     void NextGame();
+    void PreviousGame();
+    static void ToggleHint();
     void Win();
     void Lose();
 
@@ -88,6 +93,8 @@ private:
 
     Subscription _timeCountDisposable;
     Subscription _levelChange;
+    Subscription _freezeCountDown;
+    Subscription _speedUpCountDown;
 
     DESCRIBE(GameRoot, BaseGameRoot, gamePlaySettings, levelDatabase, useRemoteConfig, board, cloud, poolManager,
              levelBindings, hintBindings, lastTimeShow, testLevel)

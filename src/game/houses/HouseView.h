@@ -147,10 +147,11 @@ private:
     Ref<HouseView> FirstTarget() const;
     void ClearTargets();
     void DropTargetsBeyond(int usable);
-    void RefreshBoardFill() const;
+    void SetQuantity(int count);
 
     void OnQuantityChanged();
     int FloorsForCount() const;
+    float HeightOfFloor(int floor) const;
     void KeepFloors(int count);
     void SetColliderHeight(float height);
     void ReturnLabel();

@@ -20,6 +20,7 @@ public:
 
 private:
     void Finish();
+    void MoveSpotlight();
     void LateUpdate() override;
 
     Subscription disposable;

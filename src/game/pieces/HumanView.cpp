@@ -1,0 +1,155 @@
+#include "game/pieces/HumanView.h"
+
+#include "animation/audio/RxAudioManager.h"
+#include "data/databases/GamePlaySettings.h"
+#include "framework/timing/Timers.h"
+#include "game/board/GameBoard.h"
+#include "game/houses/Owner.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/drawables/FigureAnimator.h"
+#include "platform/render/drawables/MeshRenderer.h"
+#include "platform/tween/Tween.h"
+#include "ui/binding/BaseIndexBindingAction.h"
+
+namespace hearthline {
+namespace {
+
+/// Of two people who have met, at least one is past this point.
+constexpr float kMiddle = 0.5F;
+constexpr float kSecondsDying = 1;
+constexpr int kPercent = 100;
+
+}  // namespace
+
+void HumanView::Register() {
+    BaseTowerGameView::Register();
+
+    const auto dress = [this](int owner) { meshRenderer->material = At(GamePlaySettings().humanMaterials, owner); };
+    DisposeWith(progress.Subscribe([this](float walked) { UpdateProgress(walked); }), *this);
+    DisposeWith(color.Subscribe(dress), *this);
+}
+
+void HumanView::OnRent() {
+    BaseTowerGameView::OnRent();
+    StopWalking();
+    Data.reset();
+    IsDead = false;
+}
+
+void HumanView::Return() {
+    BaseTowerGameView::Return();
+    StopWalking();
+}
+
+void HumanView::OnDisable() {
+    BaseTowerGameView::OnDisable();
+    LeaveLane();
+}
+
+void HumanView::Setup(const HumanCreateCommand& command) {
+    StopWalking();
+    color.Set(command.color);
+    Data = command;
+    Attack = HouseKind::Attack(command.type);
+    Hp = HouseKind::HitPoints(command.type);
+    if (typeBinding) typeBinding->OnChanged(command.type);
+
+    SetupMove();
+    _moveDisposable = StartRoutine(Walk());
+}
+
+void HumanView::SetupMove() {
+    _from = Data->from->GetTransform().Position();
+    _to = Data->to->GetTransform().Position();
+    _time = glm::distance(_from, _to) / Data->humanSpeed;
+
+    LeaveLane();
+    _lane = Data->from->LaneTo(*Data->to);
+    _oncoming = Data->to->LaneTo(*Data->from);
+    _lane->Join(*this, Data->color);
+
+    GetTransform().SetRotation(LookRotation(_to - _from));
+    GetTransform().SetPosition(_from);
+    progress.Set(0);
+}
+
+Routine HumanView::Walk() {
+    do {
+        float elapsed = 0;
+        do {
+            elapsed += Time::Delta();
+            progress.Set(_time > 0 ? elapsed / _time : 1);
+            if (progress.Value() >= kMiddle) GameBoard::CheckHumanCollide.OnNext(this);
+
+            co_await NextFrame();
+        } while (elapsed < _time && !IsDead);
+    } while (!IsDead && Arrive());
+}
+
+bool HumanView::Arrive() {
+    const Ref<HouseView> next = Data->to->OnHit(Attack, Data->color);
+    if (!next || next == Data->origin) {
+        RxAudioManager::Play(SoundEnum::OnHouseAttackedByHuman);
+        Return();
+        return false;
+    }
+
+    Data->from = std::exchange(Data->to, next);
+    SetupMove();
+    return true;
+}
+
+void HumanView::UpdateProgress(float walked) {
+    if (!Data) return;
+
+    GetTransform().SetPosition(Lerp(_from, _to, walked));
+    if (_lane) _lane->NoteProgress(Data->color, walked);
+}
+
+void HumanView::CollectOpponents(std::vector<Ref<HumanView>>& opponents) const {
+    if (_oncoming) _oncoming->CollectOpponents(Data->color, progress.Value(), opponents);
+}
+
+void HumanView::StopWalking() {
+    _moveDisposable.Dispose();
+    LeaveLane();
+}
+
+void HumanView::LeaveLane() {
+    if (_lane) _lane->Leave(*this, Data->color);
+    _lane.reset();
+    _oncoming.reset();
+}
+
+void HumanView::OnHit() {
+    if (--Hp <= 0 && !IsDead) Die();
+}
+
+void HumanView::Die() {
+    IsDead = true;
+    StopWalking();
+
+    const Quat stagger = AngleAxis(Random::Range(-dieDegree, dieDegree), kUp);
+    GetTransform().SetRotation(stagger * GetTransform().Rotation());
+    KnockBack();
+    animator->SetTrigger(Random::Range(0, kPercent) < kPercent / 2 ? "die" : "die2");
+
+    QuorlExtensions::Timer(kSecondsDying, [this] { Return(); }).UntilDisabled(*this);
+}
+
+void HumanView::KnockBack() {
+    Transform& body = GetTransform();
+    Tweens::Move(body, body.Position() - body.Forward() * jumpDistance2, time).Lifetime().UntilDisabled(*this);
+}
+
+void HumanView::TestMoveBack() {
+    animator->SetTrigger("die2");
+    KnockBack();
+}
+
+void HumanView::TestIdle() {
+    animator->SetTrigger("hasWeapon");
+}
+
+}  // namespace hearthline
