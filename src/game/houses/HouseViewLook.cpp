@@ -106,6 +106,7 @@ void HouseView::KeepFloors(int count) {
     while (SizeOf(floorViews) < count) {
         FloorView& floor = FloorPool->Rent(GetTransform());
         floor.GetTransform().SetLocalPosition({0, HeightOfFloor(SizeOf(floorViews)), 0});
+        floor.GetTransform().SetLocalRotation(Quat());
         floorViews.emplace_back(floor);
     }
 }
