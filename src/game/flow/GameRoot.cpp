@@ -168,6 +168,8 @@ void GameRoot::Prepare() {
 void GameRoot::Clear() {
     DisposableManager::ClearGameDisposables();
     _timeCountDisposable.Dispose();
+    Kernel().freezerTime.Set(0);
+    Kernel().speedUpTime.Set(0);
     board->Clear();
 }
 

@@ -93,8 +93,6 @@ private:
 
     Subscription _timeCountDisposable;
     Subscription _levelChange;
-    Subscription _freezeCountDown;
-    Subscription _speedUpCountDown;
 
     DESCRIBE(GameRoot, BaseGameRoot, gamePlaySettings, levelDatabase, useRemoteConfig, board, cloud, poolManager,
              levelBindings, hintBindings, lastTimeShow, testLevel)

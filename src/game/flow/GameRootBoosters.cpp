@@ -4,6 +4,7 @@
 #include "data/databases/DatabaseLoader.h"
 #include "data/databases/GamePlaySettings.h"
 #include "data/products/Product.h"
+#include "framework/events/SubjectController.h"
 #include "framework/kernel/GameKernel.h"
 #include "framework/views/DisposableManager.h"
 #include "game/board/BaseGameBoard.h"
@@ -20,7 +21,7 @@ using Switch = ReactiveProperty<bool> GameKernel::*;
 using Clock = ReactiveProperty<float> GameKernel::*;
 
 /// Switches a booster on until its seconds are used up, or its level ends.
-Subscription RunBooster(Switch isOn, Clock secondsLeft, float seconds, const char* lastWords) {
+void RunBooster(Switch isOn, Clock secondsLeft, float seconds, const char* lastWords) {
     (BaseView::Kernel().*isOn).Set(true);
     (BaseView::Kernel().*secondsLeft).Set(seconds);
 
@@ -32,8 +33,9 @@ Subscription RunBooster(Switch isOn, Clock secondsLeft, float seconds, const cha
     const auto finish = [isOn, lastWords] {
         (BaseView::Kernel().*isOn).Set(false);
         Log::Info(lastWords);
+        SubjectController::OnAdsItemKeyDataUpdated().OnNext(AdsItemKey::NotifyAll);
     };
-    return DisposableManager::AddToWaveDisposable(
+    DisposableManager::AddToWaveDisposable(
         Timers::EveryFrame().TakeWhile(hasTime).Subscribe(countDown, nullptr, finish));
 }
 
@@ -66,20 +68,22 @@ void GameRoot::OnProductActionHandler(ProductAction action, int /*index*/, int /
 }
 
 void GameRoot::Freeze() {
+    if (Kernel().icing.Value()) return;
+
     if (board->CurrentGameData) board->CurrentGameData->froze = SaturatingAdd(board->CurrentGameData->froze, 1);
     Log::Info("start froze effect");
 
-    _freezeCountDown.Dispose();
-    _freezeCountDown = RunBooster(&GameKernel::icing, &GameKernel::freezerTime,
+    RunBooster(&GameKernel::icing, &GameKernel::freezerTime,
                                   DatabaseLoader::GamePlaySettings()->timeFrozen, "done froze");
 }
 
 void GameRoot::SpeedUp() {
+    if (Kernel().speedUp.Value()) return;
+
     if (board->CurrentGameData) board->CurrentGameData->speedUp = SaturatingAdd(board->CurrentGameData->speedUp, 1);
     Log::Info("speed up effect");
 
-    _speedUpCountDown.Dispose();
-    _speedUpCountDown = RunBooster(&GameKernel::speedUp, &GameKernel::speedUpTime,
+    RunBooster(&GameKernel::speedUp, &GameKernel::speedUpTime,
                                    DatabaseLoader::GamePlaySettings()->speedUpTime, "done speed up");
 }
 
