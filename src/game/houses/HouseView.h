@@ -88,6 +88,8 @@ public:
     void SetData(const HouseData& record, std::optional<ViewPool<FloorView>> floorPool = std::nullopt);
     /// Puts it among the houses of a finished board. Neither they nor the obstacles move afterwards.
     void JoinBoard(GameBoard& board);
+    /// The houses that a straight link can reach, nearest first.
+    const std::vector<Ref<HouseView>>& HousesInReach() const { return _inReach; }
     /// Stops the house and removes its links.
     void Clear();
 
@@ -168,7 +170,6 @@ private:
 
     Subscription _disposable;
     Ref<GameBoard> _board;
-    /// The houses that a straight link can reach, nearest first.
     std::vector<Ref<HouseView>> _inReach;
     std::vector<std::pair<Ref<const HouseView>, std::shared_ptr<Lane>>> _lanes;
     std::string _labelText;

@@ -1,0 +1,141 @@
+#include "campaign/Builder.h"
+
+#include "campaign/Casting.h"
+#include "campaign/Layouts.h"
+#include "platform/core/Errors.h"
+
+#include <fmt/core.h>
+#include <array>
+
+namespace hearthline {
+namespace {
+
+/// Within every five levels the difficulty climbs to a peak, which an easy level follows.
+constexpr std::array kWave = {-0.3F, -0.1F, 0.0F, 0.05F, 0.25F};
+constexpr float kFewestHouses = 6;
+constexpr float kMostHouses = 14;
+constexpr float kHousesPerWave = 4;
+
+// Difficulty is how leisurely a competent player can be and still win, in seconds for each gesture.
+constexpr float kEasiestPace = 4;
+constexpr float kHardestPace = 1.6F;
+constexpr float kEasiestStrength = 0.5F;
+constexpr float kHardestStrength = 1.2F;
+constexpr float kStrengthStep = 0.1F;
+constexpr int kStrengthSteps = 6;
+
+constexpr double kShortestWin = 30;
+constexpr double kLongestWin = 110;
+constexpr double kLongestSlowWin = 170;
+
+constexpr int kAttempts = 400;
+constexpr int kNudges = 2500;
+constexpr float kLongestNudge = 0.9F;
+constexpr float kGridPerUnit = 10;
+/// What each unit by which a house has been moved costs, so that a layout keeps its shape.
+constexpr float kStrayCost = 0.02F;
+
+struct Plan {
+    const Layout* layout;
+    int houses;
+    float pace;
+    float strength;
+};
+
+Plan PlanFor(int index) {
+    const int place = index - kHandMadeLevels;
+    const float progress = static_cast<float>(place) / (kCampaignLevels - kHandMadeLevels - 1);
+    const float wave = kWave[static_cast<std::size_t>(place) % kWave.size()];
+    const float difficulty = (progress + wave - kWave.front()) / (1 + kWave.back() - kWave.front());
+
+    const Layout& layout = Layouts()[static_cast<std::size_t>(place) % Layouts().size()];
+    const int houses = RoundToInt(Lerp(kFewestHouses, kMostHouses, progress) + wave * kHousesPerWave);
+    return {&layout, std::clamp(houses, layout.fewestHouses, layout.mostHouses),
+            Lerp(kEasiestPace, kHardestPace, difficulty), Lerp(kEasiestStrength, kHardestStrength, difficulty)};
+}
+
+Vec2 OnGrid(Vec2 place) {
+    return glm::round(glm::clamp(place, -Survey::kHouseLimit, Survey::kHouseLimit) * kGridPerUnit) / kGridPerUnit;
+}
+
+bool Settle(std::vector<Vec2>& places, const Survey& survey, RandomGenerator& dice) {
+    for (Vec2& place : places) place = OnGrid(place);
+    const std::vector<Vec2> homes = places;
+    float flaws = survey.Flaws(places);
+
+    for (int nudge = 0; nudge < kNudges && flaws > 0; ++nudge) {
+        const int house = dice.Next(SizeOf(places));
+        const Vec2 before = places[house];
+        const float reach = dice.Range(0.0F, kLongestNudge);
+        const float sideways = dice.Range(-reach, reach);
+        places[house] = OnGrid(before + Vec2(sideways, dice.Range(-reach, reach)));
+
+        const float strayed = glm::distance(places[house], homes[house]) - glm::distance(before, homes[house]);
+        const float flawsNow = survey.Flaws(places);
+        if (flawsNow + strayed * kStrayCost < flaws) {
+            flaws = flawsNow;
+        } else {
+            places[house] = before;
+        }
+    }
+    return flaws == 0;
+}
+
+bool IsWonAtLeisure(Arena& arena, const Level& level, int index, float pace) {
+    // A single win at one pace can be luck.
+    for (const double share : {1.0, 0.75, 0.5}) {
+        if (!arena.Play(level, index, {Bot::Style::Competent, pace * share}, kLongestSlowWin).IsWon()) return false;
+    }
+    return true;
+}
+
+/// The cast with the strongest rivals that a leisurely player still beats, if that makes a good game.
+std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData& common, int index, std::uint64_t seed) {
+    const Plan plan = PlanFor(index);
+
+    for (int step = 0; step < kStrengthSteps; ++step) {
+        const float strength = plan.strength - kStrengthStep * static_cast<float>(step);
+        const Level level = Cast(sketch, common, strength, seed);
+        if (!IsWonAtLeisure(arena, level, index, plan.pace)) continue;
+
+        const Arena::Result brisk = arena.Play(level, index, {}, kLongestWin);
+        if (!brisk.IsWon() || brisk.seconds < kShortestWin) return std::nullopt;
+        if (!arena.Play(level, index, {Bot::Style::Idle}).IsLost()) return std::nullopt;
+
+        fmt::print(stderr, "level {}: {}, {} houses, strength {:.2f}, won in {:.0f} s\n", index + 1, plan.layout->name,
+                   level.houses.size(), strength, brisk.seconds);
+        return level;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Level BuildLevel(Arena& arena, const HouseData& common, int index, std::uint64_t seed) {
+    const Plan plan = PlanFor(index);
+    RandomGenerator dice(seed * kCampaignLevels + static_cast<std::uint64_t>(index));
+
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        Sketch sketch(plan.houses, arena.Shapes(), dice);
+        plan.layout->draw(sketch);
+        if (sketch.Chance(0.5F)) sketch.Flip();
+
+        std::vector<Vec2> places = sketch.Places();
+        if (!Settle(places, Survey(arena.Shapes(), sketch.Obstacles()), dice)) continue;
+        sketch.SetPlaces(places);
+
+        if (std::optional<Level> level = Balance(arena, sketch, common, index, dice.NextBits())) return *level;
+    }
+    throw Error(fmt::format("no {} of {} houses makes a good level {}", plan.layout->name, plan.houses, index + 1));
+}
+
+bool Tidy(Level& level, const std::vector<Outline>& shapes, std::uint64_t seed) {
+    RandomGenerator dice(seed);
+    std::vector<Vec2> places = Survey::PlacesOf(level);
+    if (!Settle(places, Survey(shapes, level.impediment), dice)) return false;
+
+    for (std::size_t i = 0; i < places.size(); ++i) level.houses[i].position = {places[i].x, 0, places[i].y};
+    return true;
+}
+
+}  // namespace hearthline
