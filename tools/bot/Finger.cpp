@@ -112,9 +112,9 @@ void Finger::Stroke(Vec2 from, Vec2 to) const {
 
 bool Finger::TryTap(const Component& element) const {
     SceneObject& object = element.Object();
-    if (!object.GetRectTransform() || !PointerRouter::IsShown(object)) return false;
+    if (!PointerRouter::IsShown(object)) return false;
 
-    const Vec2 middle = PointerRouter::ScreenCenterOf(*object.GetRectTransform());
+    const Vec2 middle = PointerRouter::ScreenCenterOf(object);
     if (PointerRouter::ClickTargetAt(middle) != &object) return false;
 
     Stroke(middle, middle);

@@ -23,7 +23,7 @@ struct Options {
 };
 
 void PrintRebuilt(Arena& arena, const Options& options) {
-    const HouseData& common = DatabaseLoader::LevelDatabase()->commonHouse;
+    const HouseData& common = DatabaseLoader::LevelDatabase->commonHouse;
     const int last = options.last > 0 ? options.last : kCampaignLevels;
     std::vector<Level> levels = arena.Campaign();
     levels.resize(static_cast<std::size_t>(std::max(SizeOf(levels), last)));
@@ -44,7 +44,7 @@ void PrintTidied(const Arena& arena, const Options& options) {
         Survey(arena.Shapes(), levels[index].impediment).Flaws(Survey::PlacesOf(levels[index]), &faults);
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", index + 1, fault);
     }
-    fmt::print("{}", DatabaseText(levels, DatabaseLoader::LevelDatabase()->commonHouse));
+    fmt::print("{}", DatabaseText(levels, DatabaseLoader::LevelDatabase->commonHouse));
 }
 
 void Run(const Options& options) {

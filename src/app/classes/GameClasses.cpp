@@ -25,6 +25,7 @@
 #include "platform/canvas/text/Text.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Texture.h"
 #include "platform/render/drawables/FigureAnimator.h"
 #include "platform/render/drawables/MeshRenderer.h"
 #include "platform/render/mesh/MeshFilter.h"

@@ -1,5 +1,6 @@
 #include "game/board/BaseGameBoard.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/reflect/Json.h"
 #include "platform/storage/Preferences.h"

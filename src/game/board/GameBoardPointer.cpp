@@ -15,7 +15,7 @@ namespace hearthline {
 namespace {
 
 using QuorlExtensions::CopyXZ;
-using QuorlExtensions::MyVectorExtensions::RemoveY;
+using MyVectorExtensions::RemoveY;
 
 /// The trail of a swipe floats this far in front of the ground.
 constexpr float kTrailLift = 2;

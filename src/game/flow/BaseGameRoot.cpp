@@ -10,7 +10,7 @@ void BaseGameRoot::Register() {
     baseGameRoot = this;
 
     const auto onProduct = [this](const Product& product) {
-        const auto action = static_cast<ProductAction>(product.enumInt);
+        const ProductAction action = product.Action();
         if (action != ProductAction::Undefined) OnProductActionHandler(action, product.index, product.amount);
     };
     const auto onAction = [this](GameActionEvent action) { OnGameActionEventHandler(action); };

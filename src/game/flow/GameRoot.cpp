@@ -128,8 +128,9 @@ void GameRoot::StartCurrentOrCreateNewGame() {
         MoveToLevel(0);
     }
 
-    SessionData().EnableFreezer.SetOn(CurrentLevel() != 0);
-    Log::Info("EnableFreezer: {}", SessionData().EnableFreezer.IsOn());
+    ReactiveProperty<int>& enableFreezer = SessionData()[SessionDataEnum::EnableFreezer];
+    enableFreezer.SetOn(CurrentLevel() != 0);
+    Log::Info("EnableFreezer: {}", enableFreezer.IsOn());
     QuorlExtensions::OnChangedAll(levelBindings, CurrentLevel());
 
     Clear();
@@ -189,8 +190,7 @@ void GameRoot::MoveToLevel(int index) {
 }
 
 void GameRoot::WriteProgress() {
-    PlayerData().Save(false);
-    PlayerDataController::CheckSave();
+    PlayerData().Save(true);
 }
 
 void GameRoot::StartEnergyTick() {

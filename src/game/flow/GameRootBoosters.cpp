@@ -74,7 +74,7 @@ void GameRoot::Freeze() {
     Log::Info("start froze effect");
 
     RunBooster(&GameKernel::icing, &GameKernel::freezerTime,
-                                  DatabaseLoader::GamePlaySettings()->timeFrozen, "done froze");
+                                  DatabaseLoader::GamePlaySettings->timeFrozen, "done froze");
 }
 
 void GameRoot::SpeedUp() {
@@ -84,7 +84,7 @@ void GameRoot::SpeedUp() {
     Log::Info("speed up effect");
 
     RunBooster(&GameKernel::speedUp, &GameKernel::speedUpTime,
-                                   DatabaseLoader::GamePlaySettings()->speedUpTime, "done speed up");
+                                   DatabaseLoader::GamePlaySettings->speedUpTime, "done speed up");
 }
 
 }  // namespace hearthline

@@ -6,7 +6,7 @@
 namespace hearthline {
 
 const GamePlaySettings& BaseTowerGameView::GamePlaySettings() {
-    return *DatabaseLoader::GamePlaySettings();
+    return *DatabaseLoader::GamePlaySettings;
 }
 
 }  // namespace hearthline

@@ -1,0 +1,123 @@
+#include "support/BoardTest.h"
+
+namespace hearthline {
+namespace {
+
+class HumanViewTest : public BoardTest {
+protected:
+    /// The player and Red, four seconds' walk apart.
+    void StartDuel(int playersKind, int redsKind) {
+        std::vector houses = {Record(kPlayer, 0, -10, 30), Record(kRed, 0, 10, 30)};
+        houses[0].houseType = playersKind;
+        houses[1].houseType = redsKind;
+        Start(houses);
+    }
+};
+
+TEST_F(HumanViewTest, WalksAtItsSpeedAndStrikesWithItsKindsAttack) {
+    for (const auto& [kind, damage] : {std::pair(0, 1), {1, 2}, {2, 1}, {3, 2}}) {
+        StartDuel(kind, 0);
+        const HumanView& walker = SendOne(0, 1);
+        RunSeconds(3);
+        EXPECT_NEAR(walker.GetTransform().Position().z, 5, 0.2F);
+
+        RunSeconds(1.1);
+        EXPECT_EQ(Count(1), 30 - damage) << "kind " << kind;
+        EXPECT_EQ(Board().HumanCount(), 0);
+    }
+}
+
+TEST_F(HumanViewTest, OpponentsFightWhereTheyMeetAndAShieldTakesOneMoreBlow) {
+    StartDuel(HouseKind::kShield, HouseKind::kPlain);
+    const HumanView& shielded = SendOne(0, 1);
+    RunSeconds(2);
+    const HumanView& first = SendOne(1, 0);
+    RunSeconds(0.9);
+    const HumanView& second = SendOne(1, 0);
+    EXPECT_FALSE(first.IsDead);
+
+    RunSeconds(0.2);
+    EXPECT_TRUE(first.IsDead);
+    EXPECT_FALSE(shielded.IsDead || second.IsDead);
+
+    RunSeconds(0.5);
+    EXPECT_TRUE(shielded.IsDead && second.IsDead);
+    RunSeconds(5);
+    EXPECT_EQ(Count(0) + Count(1), 60);
+    EXPECT_EQ(Board().HumanCount(), 0);
+}
+
+TEST_F(HumanViewTest, FriendsAndPeopleOnOtherLinksPassEachOther) {
+    Start({Record(kPlayer, 0, -10, 5), Record(kPlayer, 0, 10, 5), Record(kRed, -10, 0, 5), Record(kRed, 10, 0, 5)});
+    SendOne(0, 1);
+    SendOne(1, 0);
+    SendOne(2, 3);
+    RunSeconds(4.1);
+
+    for (const int house : {0, 1, 3}) EXPECT_EQ(Count(house), 6) << house;
+}
+
+TEST_F(HumanViewTest, FullHousesPassAPersonOnButNeverBackToItsFirstSender) {
+    Start({Record(kPlayer, -5, -5, 5), Record(kPlayer, 5, -5, 50), Record(kPlayer, 5, 5, 50), Record(kNeutral, -5, 5, 9)});
+    const auto relayVia = [this](int last) {
+        House(1).SetTarget(House(2), 0);
+        House(2).SetTarget(House(last), 0);
+        for (const int relay : {1, 2}) House(relay).attacks[0]->DelayAttack.floatValue = 900;
+        SendOne(0, 1);
+        RunSeconds(8);
+    };
+
+    relayVia(3);
+    EXPECT_EQ(Count(3), 8);
+    relayVia(0);
+    EXPECT_EQ(Count(0), 5);
+    EXPECT_EQ(Count(2), 50);
+    EXPECT_EQ(Board().HumanCount(), 0);
+}
+
+TEST_F(HumanViewTest, ARelayedPersonFightsOnItsNewLink) {
+    Start({Record(kPlayer, -10, -10, 5), Record(kPlayer, 0, -10, 50), Record(kRed, 0, 10, 5)});
+    House(1).SetTarget(House(2), 0);
+    House(1).attacks[0]->DelayAttack.floatValue = 900;
+    const HumanView& relayed = SendOne(0, 1);
+    const HumanView& red = SendOne(2, 1);
+
+    RunSeconds(2.9);
+    EXPECT_FALSE(relayed.IsDead);
+    RunSeconds(0.2);
+    EXPECT_TRUE(relayed.IsDead && red.IsDead);
+}
+
+TEST_F(HumanViewTest, DiesOnceIsKnockedBackAndGoesASecondLater) {
+    StartDuel(0, 0);
+    HumanView& victim = SendOne(0, 1);
+    RunSeconds(2);
+    const Vec3 fell = victim.GetTransform().Position();
+
+    victim.OnHit();
+    RunSeconds(0.5);
+    victim.OnHit();
+    RunSeconds(0.45);
+    EXPECT_NEAR(glm::distance(victim.GetTransform().Position(), fell), 3, 0.1F);
+    EXPECT_LT(victim.GetTransform().Position().z, fell.z - 2.5F);
+
+    RunSeconds(0.1);
+    EXPECT_TRUE(victim.IsUnused());
+}
+
+TEST_F(HumanViewTest, ItsDeathDoesNotFollowItIntoItsNextLife) {
+    StartDuel(0, 0);
+    HumanView& victim = SendOne(0, 1);
+    victim.OnHit();
+    RunSeconds(0.2);
+    victim.Return();
+
+    ASSERT_EQ(&SendOne(0, 1), &victim);
+    RunSeconds(0.5);
+    EXPECT_EQ(victim.GetTransform().Position().x, 0);
+    RunSeconds(3.6);
+    EXPECT_EQ(Count(1), 29);
+}
+
+}  // namespace
+}  // namespace hearthline
