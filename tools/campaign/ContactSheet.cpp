@@ -29,15 +29,16 @@ std::string DrawLinks(const Survey& survey, const std::vector<Vec2>& places) {
 
 std::string DrawObstacle(const Outline& outline, int index) {
     std::string points;
-    for (const Vec2 point : outline) points += fmt::format("{},{} ", point.x, -point.y);
+    for (const Vec2& point : outline) points += fmt::format("{},{} ", point.x, -point.y);
     return fmt::format(R"(<polygon points="{}" fill="{}"/>)", points, At(kObstacleColors, index));
 }
 
 std::string DrawHouse(const HouseData& house) {
-    return fmt::format(R"svg(<g transform="translate({} {})"><rect x="-1.6" y="-1.6" width="3.2" height="3.2" fill="{}"/>)svg"
-                       R"(<text y="0.8">{}</text><text y="3.2" font-size="1.7">{}</text></g>)",
-                       house.position.x, -house.position.z, At(kOwnerColors, house.color), house.startQuantity,
-                       At(kKindMarks, house.houseType));
+    return fmt::format(
+        R"svg(<g transform="translate({} {})"><rect x="-1.6" y="-1.6" width="3.2" height="3.2" fill="{}"/>)svg"
+        R"(<text y="0.8">{}</text><text y="3.2" font-size="1.7">{}</text></g>)",
+        house.position.x, -house.position.z, At(kOwnerColors, house.color), house.startQuantity,
+        At(kKindMarks, house.houseType));
 }
 
 std::string DrawBoard(const Level& level, int index, const std::vector<Outline>& shapes) {

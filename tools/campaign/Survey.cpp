@@ -35,8 +35,8 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 }
 
 float DistanceBetweenSegments(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
-    const bool cross = Cross(a2 - a1, b1 - a1) * Cross(a2 - a1, b2 - a1) < 0 &&
-                       Cross(b2 - b1, a1 - b1) * Cross(b2 - b1, a2 - b1) < 0;
+    const bool cross =
+        Cross(a2 - a1, b1 - a1) * Cross(a2 - a1, b2 - a1) < 0 && Cross(b2 - b1, a1 - b1) * Cross(b2 - b1, a2 - b1) < 0;
     if (cross) return 0;
     return std::min({DistanceToSegment(a1, b1, b2), DistanceToSegment(a2, b1, b2), DistanceToSegment(b1, a1, a2),
                      DistanceToSegment(b2, a1, a2)});
@@ -82,7 +82,7 @@ struct Tally {
 Survey::Survey(const std::vector<Outline>& shapes, const std::vector<ImpedimentData>& obstacles) {
     for (const ImpedimentData& obstacle : obstacles) {
         Outline& outline = _outlines.emplace_back();
-        for (const Vec2 point : shapes.at(static_cast<std::size_t>(obstacle.index))) {
+        for (const Vec2& point : shapes.at(static_cast<std::size_t>(obstacle.index))) {
             const Vec3 placed = obstacle.position + obstacle.rotation * (obstacle.scale * Vec3(point.x, 0, point.y));
             outline.emplace_back(placed.x, placed.z);
         }
@@ -135,7 +135,8 @@ float Survey::Flaws(const std::vector<Vec2>& houses, std::vector<std::string>* f
 
             const Sight sight = Look(houses, a, b);
             if (sight == Sight::Doubtful) tally.Add(kDoubtfulLinkFlaw, "the link {}-{} grazes something", b, a);
-            if (sight == Sight::Free) std::replace(group.begin(), group.end(), std::size_t{group[a]}, std::size_t{group[b]});
+            if (sight == Sight::Free)
+                std::replace(group.begin(), group.end(), std::size_t{group[a]}, std::size_t{group[b]});
         }
     }
 
