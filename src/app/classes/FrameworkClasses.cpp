@@ -13,9 +13,9 @@ namespace hearthline {
 
 void AddFrameworkClasses() {
     AddClasses<Message, FrameworkView, BaseView>();
-    AddClasses<RxKernel, GameKernel, SceneLoader>();
-    AddClasses<IndexScript>();
-    AddClasses<BasePoolItem, EffectEntityView, ItemEntityView>();
+    AddClasses<RxKernel, GameKernel, BaseKernel, SceneLoader, IntroSceneLoader>();
+    AddClasses<IndexScript, ServiceManager>();
+    AddClasses<BasePoolItem, EffectEntityView, ItemEntityView, PoolManager>();
 }
 
 }  // namespace hearthline

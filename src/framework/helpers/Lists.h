@@ -10,7 +10,6 @@
 
 namespace hearthline {
 
-struct BezierPoint;
 struct Product;
 
 namespace QuorlExtensions {
@@ -25,8 +24,6 @@ bool Contains(const std::vector<int>& arr, int value);
 
 /// Adds each product's amount to those of its kind and index in `list`, or appends it when there is none.
 void Merge(std::vector<Product>& list, const std::vector<Product>& otherList);
-
-std::vector<BezierPoint> Clone(const std::vector<BezierPoint>& list);
 
 void LogEmptyEntry(std::string_view typeName, int position, std::string_view listName, Ref<Entity> focus);
 

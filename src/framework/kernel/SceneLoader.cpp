@@ -1,5 +1,6 @@
 #include "framework/kernel/SceneLoader.h"
 
+#include "data/databases/DatabaseLoader.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Scenes.h"
 
@@ -7,6 +8,7 @@ namespace hearthline {
 
 void SceneLoader::Register() {
     BaseView::Register();
+    DatabaseLoader::Load();
     if (LoadKernelOnStart()) LoadKernel();
 }
 
