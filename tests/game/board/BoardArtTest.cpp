@@ -56,13 +56,13 @@ TEST_F(BoardArtTest, FullHousesInTheCornersStayBetweenTheHudAndTheBoosters) {
     constexpr float kTallestHouse = 9.2;
     Place("Stage");
 
-    for (const Vec2 screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(768, 1024), Vec2(1920, 1080)}) {
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(768, 1024), Vec2(1920, 1080)}) {
         host.screenSize = screen;
         RunFrames();
 
         const float unit = std::min(screen.x / 540, screen.y / 960);
         const Rect free{0, kBoostersTop * unit, screen.x, screen.y - (kHudBottom + kBoostersTop) * unit};
-        for (const Vec3 point : {Vec3(13.6, 0, -19.6), Vec3(-13.6, 6, -19.6), Vec3(12, kTallestHouse, 18)}) {
+        for (const Vec3& point : {Vec3(13.6, 0, -19.6), Vec3(-13.6, 6, -19.6), Vec3(12, kTallestHouse, 18)}) {
             EXPECT_TRUE(free.Contains(Camera::Main()->WorldToScreenPoint(point))) << screen.x << " " << point.y;
         }
     }
