@@ -20,6 +20,7 @@ public:
     void StartCountDownToNextDay(std::function<void()> onCompleteAction = nullptr);
 
 private:
+    void StartTicking(DateTime countTo, std::function<void()> onCompleteAction, float period);
     void SetText();
 
     std::function<void()> _action;

@@ -3,6 +3,7 @@
 #include "data/player/PlayerDataController.h"
 #include "platform/core/Errors.h"
 #include "platform/reactive/Timers.h"
+#include "ui/rewards/SubcriptionRewardManagerPopup.h"
 #include "ui/screens/ScreenRoot.h"
 
 namespace hearthline {
@@ -35,7 +36,8 @@ void PopupDisplayer::CheckShow() {
 void PopupDisplayer::Check(SubscriptionKey key) {
     if (!PlayerDataController::IsSubscriptionReceivable(key)) return;
 
-    SessionData().SubscriptionRewardShowed.Set(static_cast<int>(key), true);
+    SessionData().SubscriptionRewardShowed.Set(key, true);
+    ScreenRoot()->ShowPopup<SubcriptionRewardManagerPopup>(SubcriptionRewardManagerPopup::kPopupLevel)->Show(key);
 }
 
 bool PopupDisplayer::FreeToShowPopup() const {
