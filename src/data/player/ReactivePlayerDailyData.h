@@ -22,6 +22,7 @@ public:
     IntegerSerializableDictionary adsRewardTaken;
     LongSerializableDictionary adsTimeTick;
 
+    /// From the persistent data path.
     static std::string FilePath();
     static bool IsNewDay();
     /// Today's saved record, or a new one.

@@ -39,6 +39,7 @@ public:
     BooleanSerializableDictionary tutorialFinished;
     IntegerSerializableDictionary shopPriceStockLifeTime;
 
+    /// From the persistent data path.
     static std::string FilePath();
     /// The saved record, or a new one with the new-player grant.
     static ReactivePlayerData Load();

@@ -17,6 +17,7 @@ public:
     bool changed = false;
     IntegerSerializableDictionary shopPriceStock;
 
+    /// From the persistent data path.
     static std::string FilePath();
     static bool IsNewWeek();
     /// This week's saved record, or a new one.

@@ -53,6 +53,10 @@ bool WriteSparingUnreadable(const std::string& name, std::string_view text) {
 
 }  // namespace
 
+bool SavedFile::HasAnyText() const {
+    return Storage::Exists(_name) || Storage::Exists(CopyName());
+}
+
 bool SavedFile::Load(const Parser& parse) const {
     // A file that is simply gone was deleted on purpose; one that was set aside still waits for its good copy.
     if (!Storage::Exists(_name) && !Storage::Exists(AsideName(_name, 1))) return false;

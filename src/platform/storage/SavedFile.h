@@ -16,6 +16,9 @@ public:
 
     explicit SavedFile(std::string name) : _name(std::move(name)) {}
 
+    /// Whether the file or its good copy exists.
+    bool HasAnyText() const;
+
     /// Parses the file, or its good copy if the file is unreadable. False when neither gave anything.
     bool Load(const Parser& parse) const;
 

@@ -1,0 +1,96 @@
+#include "data/player/ReactivePlayerData.h"
+
+#include "animation/audio/RxAudioManager.h"
+#include "data/databases/DatabaseLoader.h"
+#include "data/databases/MyGameSettings.h"
+#include "data/databases/SmallSettings.h"
+#include "data/player/DataEvents.h"
+#include "data/player/PlayerDataController.h"
+#include "framework/events/EventAggregator.h"
+#include "game/legacy/LevelLoader.h"
+#include "platform/reflect/Json.h"
+#include "platform/storage/SavedFile.h"
+#include "services/remote/RemoteConfigMessages.h"
+
+namespace hearthline {
+
+namespace {
+
+/// Far beyond any campaign, and far enough below the end of `int` to count on from.
+constexpr int kHighestLevel = 1'000'000'000;
+
+LevelProgress NewPlayersProgress() {
+    const int unlocked = DatabaseLoader::MyGameSettings ? DatabaseLoader::MyGameSettings->unlockAllLevel : 0;
+    LevelProgress progress;
+    progress.levelStarList.assign(std::clamp(unlocked, 0, LevelLoader::TotalLevel), LevelProgress::kMostStars);
+    return progress;
+}
+
+}  // namespace
+
+std::string ReactivePlayerData::FilePath() {
+    return kFileName;
+}
+
+ReactivePlayerData ReactivePlayerData::Load() {
+    // A view may ask for the record before any scene loader has run, and the grant is made only once.
+    DatabaseLoader::Load();
+
+    ReactivePlayerData record;
+    const auto parse = [&](const std::string& text) { record = FromJson<ReactivePlayerData>(text); };
+    const bool isNewPlayer = !SavedFile(kFileName).Load(parse);
+    record.Validate();
+    if (isNewPlayer && DatabaseLoader::InitData) record.Claim(DatabaseLoader::InitData->Data, false);
+    return record;
+}
+
+void ReactivePlayerData::Validate() {
+    if (!levelProgress) levelProgress = NewPlayersProgress();
+    currentLevel.Set(std::clamp(currentLevel.Value(), 0, kHighestLevel));
+
+    for (auto* counts : {&adsRewardCounter, &adsRewardTaken, &subscriptions, &shopPriceStockLifeTime}) {
+        counts->KeepPairedEntries();
+    }
+    adsTimeTick.KeepPairedEntries();
+    tutorialFinished.KeepPairedEntries();
+}
+
+void ReactivePlayerData::Register() {
+    for (const auto* property : {&energy, &gold, &diamond, &isSoundEnable, &isMusicEnable}) {
+        property->Subscribe([this] { Save(); });
+    }
+    isMusicEnable.Subscribe(
+        [this] { isMusicEnable.IsOn() ? RxAudioManager::ResumeMusic() : RxAudioManager::StopMusic(); });
+
+    PlayerDataController::EventAggregator().GetEvent<RemoteConfigFetchCompleted>().Subscribe(
+        [] { PlayerDataController::EventAggregator().Publish(RemoteConfigEventLoaded()); });
+}
+
+void ReactivePlayerData::Save(bool forced) {
+    _changed = true;
+    if (forced) CheckSave();
+}
+
+void ReactivePlayerData::CheckSave() {
+    if (!_changed) return;
+
+    ReactivePlayerData saved = *this;
+    saved.AddToWallet(_uncounted);
+    if (SavedFile(kFileName).Save(ToJson(saved)))
+        PlayerDataController::EventAggregator().Publish(PlayerDataChangedEvent());
+}
+
+ReactiveProperty<int>& ReactivePlayerData::GetProperty(PlayerDataEnum playerDataEnum) {
+    switch (playerDataEnum) {
+        case PlayerDataEnum::IsMusicEnable: return isMusicEnable;
+        case PlayerDataEnum::IsSoundEnable: return isSoundEnable;
+        case PlayerDataEnum::IsVibrationEnable: return isVibrationEnable;
+        case PlayerDataEnum::Gold: return gold;
+        case PlayerDataEnum::Diamond: return diamond;
+        case PlayerDataEnum::CurrentLevel: return currentLevel;
+        case PlayerDataEnum::Energy: return energy;
+    }
+    throw ArgumentOutOfRangeError("playerDataEnum");
+}
+
+}  // namespace hearthline
