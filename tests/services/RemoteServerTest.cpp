@@ -1,10 +1,10 @@
+#include "platform/canvas/controls/Button.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Storage.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/promotion/CrossAppManager.h"
 #include "services/promotion/LocalCrossAppItemView.h"
 #include "services/remote/RemoteConfigController.h"
-#include "platform/canvas/controls/Button.h"
 #include "support/LoopbackServer.h"
 #include "support/ServiceTest.h"
 
@@ -70,11 +70,19 @@ TEST_F(RemoteServerTest, OnlyASoundSheetFromTheWebMakesATileAndItsLinkIsCheckedT
     vast.replace(kSizeInHeader, 8, std::string("\0\0\x7f\xff\0\0\x7f\xff", 8));
 
     std::string entries;
-    for (const std::string& link : {std::string("file:///etc/hostname"), server.Url("/missing"), server.Serve("/text", "no picture"), server.Serve("/cut", sheet.substr(0, sheet.size() / 2)), server.Serve("/vast", vast), server.Serve("/heavy", sheet + std::string(9'000'000, ' ')), server.Serve("/slow", sheet, std::chrono::milliseconds(200))}) {
-        entries += fmt::format(R"({}{{"store_link": "javascript:alert(1)", "img_link": "{}"}})", entries.empty() ? "" : ",", link);
+    for (const std::string& link :
+         {std::string("file:///etc/hostname"), server.Url("/missing"), server.Serve("/text", "no picture"),
+          server.Serve("/cut", sheet.substr(0, sheet.size() / 2)), server.Serve("/vast", vast),
+          server.Serve("/heavy", sheet + std::string(9'000'000, ' ')),
+          server.Serve("/slow", sheet, std::chrono::milliseconds(200))}) {
+        entries += fmt::format(R"({}{{"store_link": "javascript:steal", "img_link": "{}"}})",
+                               entries.empty() ? "" : ",", link);
     }
-    StartWith(server.Serve("/values", R"({"15": "sku_basil,sku_cobalt,sku_ember,sku_harbor", "16": {"list_view_ads": [)" + entries + "]}}"));
-    Scenes::Build(R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"template": "Templates/Services/CrossPromotion"}]})");
+    StartWith(server.Serve(
+        "/values",
+        R"({"15": "sku_basil,sku_cobalt,sku_ember,sku_harbor", "16": {"list_view_ads": [)" + entries + "]}}"));
+    Scenes::Build(
+        R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"template": "Templates/Services/CrossPromotion"}]})");
     RunSeconds(20);
     Scenes::FindComponent<CrossAppManager>(Inactive::Include)->CheckShow();
 
