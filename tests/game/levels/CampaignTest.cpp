@@ -1,0 +1,66 @@
+#include "campaign/Builder.h"
+#include "support/BoardTest.h"
+
+namespace hearthline {
+namespace {
+
+constexpr int kLevelsPerShard = 10;
+/// From this level on, rivals are expected to punish a player who does nothing.
+constexpr int kFirstUnforgivingLevel = 9;
+
+using CampaignTest = BoardTest;
+
+TEST_F(CampaignTest, EveryBoardIsSoundAndEveryLinkIsWhatItLooksLike) {
+    ASSERT_EQ(SizeOf(arena->Campaign()), kCampaignLevels);
+
+    for (const Level& level : arena->Campaign()) {
+        SCOPED_TRACE(testing::Message() << "level " << &level - arena->Campaign().data() + 1);
+        const Survey survey(arena->Shapes(), level.impediment);
+        const std::vector<Vec2> places = Survey::PlacesOf(level);
+        std::vector<std::string> faults;
+        survey.Flaws(places, &faults);
+        EXPECT_THAT(faults, testing::IsEmpty());
+
+        ASSERT_TRUE(Board().CanBuild(level));
+        Board().InitData(level);
+        for (int from = 0; from < SizeOf(places); ++from) {
+            for (int to = 0; to < SizeOf(places); ++to) {
+                if (from == to) continue;
+                const bool looksFree = survey.Look(places, from, to) == Survey::Sight::Free;
+                EXPECT_EQ(Board().CheckValidAttack(House(from), House(to)), looksFree) << from << " to " << to;
+            }
+        }
+    }
+    EXPECT_EQ(Logged("data err"), 0);
+}
+
+TEST_F(CampaignTest, TheSurveyNoticesEachKindOfFault) {
+    const Survey survey(arena->Shapes(), {Wall(0, 0, 30)});
+    std::vector<std::string> faults;
+    survey.Flaws({{-10, -10}, {10, -10}, {0, -11.6F}, {0, -17}, {0, 2}}, &faults);
+
+    EXPECT_THAT(faults, testing::UnorderedElementsAre("the link 0-1 grazes something", "house 3 is off the board",
+                                                      "houses 2 and 3 are too near", "house 4 is too near an obstacle",
+                                                      "house 4 cannot be reached"));
+}
+
+class CampaignPlayTest : public BoardTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CampaignPlayTest, TheBotWinsAndDoingNothingNeverDoes) {
+    int unpunished = 0;
+
+    for (int index = GetParam(); index < GetParam() + kLevelsPerShard; ++index) {
+        const Level& level = At(arena->Campaign(), index);
+        EXPECT_TRUE(arena->Play(level, index, {}).IsWon()) << "level " << index + 1;
+
+        const Arena::Result idle = arena->Play(level, index, {Bot::Style::Idle});
+        EXPECT_FALSE(idle.IsWon()) << "level " << index + 1;
+        if (index >= kFirstUnforgivingLevel && !idle.IsLost()) ++unpunished;
+    }
+    EXPECT_LE(unpunished, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTens, CampaignPlayTest, testing::Range(0, kCampaignLevels, kLevelsPerShard));
+
+}  // namespace
+}  // namespace hearthline
