@@ -5,19 +5,17 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scenes.h"
-
-#include <gtest/gtest.h>
+#include "support/LoggingTest.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace hearthline {
 
 /// A test with a runtime of its own on a headless host. It fails if the frame loop catches an
 /// exception that the test did not announce.
-class RuntimeTest : public testing::Test {
+class RuntimeTest : public LoggingTest {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
@@ -41,12 +39,9 @@ protected:
         return *Scenes::Build(json).GetComponent<T>();
     }
 
-    /// How many lines of the log contain the text.
-    int Logged(std::string_view text) const;
 
     HeadlessHost host;
     std::optional<Runtime> runtime;
-    std::vector<std::string> log;
     int expectedExceptions = 0;
 
 private:

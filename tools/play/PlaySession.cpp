@@ -1,0 +1,115 @@
+#include "play/PlaySession.h"
+
+#include "app/classes/Classes.h"
+#include "platform/canvas/events/PointerRouter.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Time.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+#include "play/OffscreenScreen.h"
+
+#include <fmt/core.h>
+
+namespace hearthline {
+namespace {
+
+bool IsAtOrBelow(const SceneObject* object, const SceneObject& ancestor) {
+    while (object && object != &ancestor) object = object->Parent();
+    return object != nullptr;
+}
+
+/// The middle of the first shown object of that name that a press there would reach.
+Vec2 FindTapPoint(const std::string& name) {
+    std::string trouble = fmt::format("no visible object is named {}", name);
+    for (const Ref<RectTransform>& rect : Scenes::FindComponents<RectTransform>()) {
+        const SceneObject& object = rect->Object();
+        if (object.Name() != name || !PointerRouter::IsShown(object)) continue;
+        const Vec2 point = PointerRouter::ScreenCenterOf(object);
+        const Ref<SceneObject> hit = PointerRouter::HitAt(point);
+        if (IsAtOrBelow(hit.Get(), object)) return point;
+        trouble = hit ? fmt::format("{} is covered by {}", name, hit->Path()) : fmt::format("{} takes no clicks", name);
+    }
+    throw PlayError(trouble);
+}
+
+}  // namespace
+
+PlaySession::PlaySession(const std::string& dataFolder) : host(dataFolder) {
+    AddAllClasses();
+}
+
+PlaySession::~PlaySession() = default;
+
+void PlaySession::Start() {
+    _earlierExceptions = Exceptions();
+    _screen.reset();
+    _runtime.emplace(host);
+    Scenes::Load(firstScene);
+}
+
+void PlaySession::Quit() {
+    Runtime::Current().Quit();
+}
+
+void PlaySession::Step() {
+    Runtime::Current().Step(kFrame);
+}
+
+void PlaySession::Wait(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool PlaySession::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (int left = RoundToInt(seconds / kFrame); !condition(); --left) {
+        if (left <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void PlaySession::Press(Vec2 point) {
+    host.input.Press(point);
+    Step();
+}
+
+void PlaySession::Move(Vec2 point) {
+    host.input.Move(point);
+    Step();
+}
+
+void PlaySession::Release() {
+    host.input.Release();
+    Step();
+}
+
+void PlaySession::SetFocus(bool hasFocus) {
+    if (!hasFocus) host.input.Cancel();
+    Runtime::Current().SetFocus(hasFocus);
+    Step();
+}
+
+void PlaySession::Tap(const std::string& name) {
+    Press(FindTapPoint(name));
+    Release();
+}
+
+Texture PlaySession::Shot() {
+    if (!_screen || _screen->Size() != host.screenSize) {
+        _screen.reset();
+        _screen = std::make_unique<OffscreenScreen>(host.screenSize);
+    }
+    Texture picture = _screen->Draw();
+    _drawCalls = _screen->DrawCalls();
+    return picture;
+}
+
+double PlaySession::Seconds() {
+    return static_cast<double>(Time::Frame()) * kFrame;
+}
+
+int PlaySession::Exceptions() const {
+    return _earlierExceptions + (_runtime ? ReportedExceptionCount() : 0);
+}
+
+}  // namespace hearthline

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Runtime.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Math.h"
+#include "platform/host/headless/HeadlessHost.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace hearthline {
+
+class OffscreenScreen;
+class Texture;
+
+/// A command could not be carried out, or what it expected is not so.
+struct PlayError : Error {
+    using Error::Error;
+};
+
+/// The real game on a headless host, driven only as a player can drive it.
+/// Screen points are pixels from the bottom left.
+class PlaySession {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    /// Set it up before `Start`.
+    HeadlessHost host;
+    std::string firstScene = "Intro";
+
+    /// Without a data folder it makes a temporary one.
+    explicit PlaySession(const std::string& dataFolder = "");
+    ~PlaySession();
+
+    /// Starts the program anew on the same data; one that is running ends as if it were killed.
+    void Start();
+    /// The normal end, which saves.
+    static void Quit();
+
+    void Step();
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; false if it still does not after that long.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    // Each of these takes a frame.
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    void SetFocus(bool hasFocus);
+    /// Presses and releases on the visible object of that name; throws if there is none or it is covered.
+    void Tap(const std::string& name);
+
+    /// Draws the present frame.
+    Texture Shot();
+
+    /// Seconds of frames since the last start.
+    static double Seconds();
+    /// Of the last shot.
+    int DrawCalls() const { return _drawCalls; }
+    /// How many the frame loop has caught, over all starts.
+    int Exceptions() const;
+
+private:
+    std::optional<Runtime> _runtime;
+    std::unique_ptr<OffscreenScreen> _screen;
+    int _drawCalls = 0;
+    int _earlierExceptions = 0;
+};
+
+}  // namespace hearthline
