@@ -69,17 +69,18 @@ LegacyLevel LevelReader::create(const Grid<int>& codes, const Grid<int>& values)
     return result;
 }
 
-void LevelReader::Test() const {
+Asset<LevelGroup> LevelReader::Test() const {
     constexpr int kMostMaps = 2000;
-    LevelGroup& group = *Resources::Load<LevelGroup>("LevelGroup");
-    group.Levels2.clear();
-    group.ListLevel.clear();
+    Asset<LevelGroup> group = Resources::Load<LevelGroup>("LevelGroup");
+    group->Levels2.clear();
+    group->ListLevel.clear();
     for (level = 0; level < kMostMaps; ++level) {
         const std::optional<std::string> text = Resources::ReadFile(fmt::format("{}/mapdata{}.txt", folder, level + 1));
         if (!text) break;
-        group.Levels2.push_back(getLevel(*text));
-        group.ListLevel.push_back({level});
+        group->Levels2.push_back(getLevel(*text));
+        group->ListLevel.push_back({level});
     }
+    return group;
 }
 
 }  // namespace hearthline

@@ -25,7 +25,7 @@ public:
     static LegacyLevel create(const Grid<int>& codes, const Grid<int>& values);
 
     /// Fills the "LevelGroup" asset from the folder's numbered maps, up to the first that is missing.
-    void Test() const;
+    Asset<LevelGroup> Test() const;
     void Test1() const {}
 
     DESCRIBE(LevelReader, Component, TextAsset, folder)

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 namespace hearthline {
