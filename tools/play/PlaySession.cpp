@@ -1,9 +1,11 @@
 #include "play/PlaySession.h"
 
 #include "app/classes/Classes.h"
+#include "game/levels/Level.h"
 #include "platform/canvas/events/PointerRouter.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Time.h"
+#include "platform/reflect/Json.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
@@ -40,6 +42,10 @@ PlaySession::PlaySession(const std::string& dataFolder) : host(dataFolder) {
 }
 
 PlaySession::~PlaySession() = default;
+
+void PlaySession::ReplaceLevels(const Level& level) {
+    host.assets["Profile0/Database/LevelDatabase.json"] = fmt::format(R"({{"levels": [{}]}})", ToJson(level));
+}
 
 void PlaySession::Start() {
     _earlierExceptions = Exceptions();

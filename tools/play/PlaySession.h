@@ -14,6 +14,7 @@ namespace hearthline {
 
 class OffscreenScreen;
 class Texture;
+struct Level;
 
 /// A command could not be carried out, or what it expected is not so.
 struct PlayError : Error {
@@ -33,6 +34,9 @@ public:
     /// Without a data folder it makes a temporary one.
     explicit PlaySession(const std::string& dataFolder = "");
     ~PlaySession();
+
+    /// From the next start on, this is played in place of every level.
+    void ReplaceLevels(const Level& level);
 
     /// Starts the program anew on the same data; one that is running ends as if it were killed.
     void Start();

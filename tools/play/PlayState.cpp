@@ -1,13 +1,58 @@
 #include "play/PlayState.h"
 
+#include "bot/GameProbe.h"
+#include "bot/Situation.h"
+#include "data/player/PlayerDataController.h"
+#include "game/board/GameBoard.h"
+#include "platform/canvas/text/Text.h"
+#include "platform/core/ClassName.h"
+#include "platform/outside/local/SampleAdViews.h"
 #include "platform/reflect/Json.h"
 #include "platform/scene/Scenes.h"
 #include "play/PlaySession.h"
+#include "ui/dialogs/DialogView.h"
+#include "ui/dialogs/MyDialogController.h"
+#include "ui/popups/PopupMessage.h"
+#include "ui/screens/ScreenRoot.h"
 
 #include <nlohmann/json.hpp>
 
 namespace hearthline::PlayState {
 namespace {
+
+using PlayerDataController::PlayerData;
+
+std::string ClassOf(const Component* component) {
+    return component ? ClassName(typeid(*component)) : "";
+}
+
+std::string ShownDialog() {
+    const Ref<ScreenRoot> root = ScreenRoot::Instance;
+    return root && root->dialogController ? ClassOf(root->dialogController->CurrentDialog().Get()) : "";
+}
+
+std::string ShownToast() {
+    const Ref<ScreenRoot> root = ScreenRoot::Instance;
+    return root && root->popupMessage->IsShowing() ? root->popupMessage->Text->text : "";
+}
+
+std::string ShownAd() {
+    if (!SampleAdPage::Shown) return "";
+    return SampleAdPage::Shown->kind == AdKind::Rewarded ? "rewarded" : "interstitial";
+}
+
+Json Houses() {
+    Json houses = Json::array();
+    const Ref<GameBoard> board = GameProbe::Board();
+    if (!board) return houses;
+
+    for (const Ref<HouseView>& house : board->Houses) {
+        houses.push_back({{"color", house->color.Value()},
+                          {"quantity", house->quantity.Value()},
+                          {"links", LinksOf(*board, *house)}});
+    }
+    return houses;
+}
 
 struct FieldReader {
     const char* name;
@@ -17,6 +62,18 @@ struct FieldReader {
 /// In the order of the line. Every reader also works before the game's objects exist.
 const FieldReader kFields[] = {
     {"time", [](const PlaySession&) -> Json { return std::round(PlaySession::Seconds() * 1000) / 1000; }},
+    {"level", [](const PlaySession&) -> Json { return PlayerData().currentLevel.Value(); }},
+    {"ready", [](const PlaySession&) -> Json { return GameProbe::IsReady(); }},
+    {"paused", [](const PlaySession&) -> Json { return GameProbe::IsPaused(); }},
+    {"popup", [](const PlaySession&) -> Json { return ClassOf(GameProbe::ShownPopup().Get()); }},
+    {"dialog", [](const PlaySession&) -> Json { return ShownDialog(); }},
+    {"toast", [](const PlaySession&) -> Json { return ShownToast(); }},
+    {"ad", [](const PlaySession&) -> Json { return ShownAd(); }},
+    {"houses", [](const PlaySession&) -> Json { return Houses(); }},
+    {"people", [](const PlaySession&) -> Json { return GameProbe::Board() ? GameProbe::Board()->HumanCount() : 0; }},
+    {"gold", [](const PlaySession&) -> Json { return PlayerData().gold.Value(); }},
+    {"diamond", [](const PlaySession&) -> Json { return PlayerData().diamond.Value(); }},
+    {"energy", [](const PlaySession&) -> Json { return PlayerData().energy.Value(); }},
     {"objects", [](const PlaySession&) -> Json { return Scenes::ObjectCount(); }},
     {"drawCalls", [](const PlaySession& session) -> Json { return session.DrawCalls(); }},
     {"exceptions", [](const PlaySession& session) -> Json { return session.Exceptions(); }},

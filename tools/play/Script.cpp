@@ -1,7 +1,11 @@
 #include "play/Script.h"
 
+#include "bot/Bot.h"
+#include "bot/GameProbe.h"
+#include "game/board/GameBoard.h"
 #include "platform/core/Format.h"
 #include "platform/render/Texture.h"
+#include "play/Monkey.h"
 #include "play/PlaySession.h"
 #include "play/PlayState.h"
 
@@ -30,6 +34,12 @@ struct Call {
         return Number(index);
     }
 
+    int House(int index) const { return ParseInt(arguments[index]); }
+
+    Finger MakeFinger() const {
+        return Finger([this] { session.Step(); });
+    }
+
     /// Scripts count pixels from the top.
     Vec2 Point() const { return {Number(0), session.host.screenSize.y - Number(1)}; }
 
@@ -45,7 +55,8 @@ void Expect(const Call& call) {
 }
 
 void Until(const Call& call) {
-    call.session.RunUntil([&] { return call.FieldMatches(); }, call.arguments.size() > 2 ? call.Seconds(2) : kUsualPatience);
+    call.session.RunUntil([&] { return call.FieldMatches(); },
+                          call.arguments.size() > 2 ? call.Seconds(2) : kUsualPatience);
     Expect(call);
 }
 
@@ -66,6 +77,18 @@ void Restart(const Call& call) {
     call.session.Start();
 }
 
+const GameBoard& Board() {
+    const Ref<GameBoard> board = GameProbe::Board();
+    if (!board || board->Houses.empty()) throw PlayError("no level is built");
+    return *board;
+}
+
+void Autoplay(const Call& call) {
+    if (Bot(call.MakeFinger(), {}).Play(call.Seconds(0)) == Bot::Outcome::Undecided) {
+        throw PlayError("the level is neither won nor lost");
+    }
+}
+
 struct Command {
     const char* name;
     int fewestArguments;
@@ -78,6 +101,10 @@ const Command kCommands[] = {
     {"until", 2, 3, Until},
     {"expect", 2, 2, Expect},
     {"tap", 1, 1, [](const Call& call) { call.session.Tap(call.arguments[0]); }},
+    {"drag", 2, 2, [](const Call& call) { call.MakeFinger().Drag(Board(), call.House(0), call.House(1)); }},
+    {"cut", 2, 2, [](const Call& call) { call.MakeFinger().Cut(Board(), call.House(0), call.House(1)); }},
+    {"autoplay", 1, 1, Autoplay},
+    {"monkey", 1, 1, [](const Call& call) { RunMonkey(call.session, call.Seconds(0)); }},
     {"press", 2, 2, [](const Call& call) { call.session.Press(call.Point()); }},
     {"move", 2, 2, [](const Call& call) { call.session.Move(call.Point()); }},
     {"release", 0, 0, [](const Call& call) { call.session.Release(); }},
@@ -102,7 +129,8 @@ void Run(const std::string& name, const Call& call) {
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         const int count = SizeOf(call.arguments);
-        if (count < command.fewestArguments || count > command.mostArguments) throw PlayError("wrong number of arguments");
+        if (count < command.fewestArguments || count > command.mostArguments)
+            throw PlayError("wrong number of arguments");
         return command.run(call);
     }
     throw PlayError("no such command");
