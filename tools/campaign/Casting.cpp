@@ -1,6 +1,7 @@
 #include "campaign/Casting.h"
 
 #include "game/houses/Owner.h"
+#include "platform/core/Errors.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,8 @@ Level Cast(const Sketch& sketch, const HouseData& common, float strength, std::u
     }
 
     if (sketch.HouseCount() >= kHousesForSecondHome && CountOf(level, Owner::kPlayer) == 1) {
-        Annex(level, [](int owner) { return owner == Owner::kPlayer; }, kSecondHomeCount);
+        Annex(
+            level, [](int owner) { return owner == Owner::kPlayer; }, kSecondHomeCount);
     }
     const int outposts = RoundToInt(strength * kOutpostShare * static_cast<float>(CountOf(level, Owner::kNeutral)));
     for (int i = 0; i < outposts; ++i) Annex(level, Owner::IsEnemy, kOutpostCount.CountAt(strength));

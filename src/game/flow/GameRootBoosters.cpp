@@ -8,6 +8,7 @@
 #include "framework/kernel/GameKernel.h"
 #include "framework/views/DisposableManager.h"
 #include "game/board/BaseGameBoard.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/reactive/Timers.h"
@@ -73,8 +74,8 @@ void GameRoot::Freeze() {
     if (board->CurrentGameData) board->CurrentGameData->froze = SaturatingAdd(board->CurrentGameData->froze, 1);
     Log::Info("start froze effect");
 
-    RunBooster(&GameKernel::icing, &GameKernel::freezerTime,
-                                  DatabaseLoader::GamePlaySettings->timeFrozen, "done froze");
+    RunBooster(&GameKernel::icing, &GameKernel::freezerTime, DatabaseLoader::GamePlaySettings->timeFrozen,
+               "done froze");
 }
 
 void GameRoot::SpeedUp() {
@@ -83,8 +84,8 @@ void GameRoot::SpeedUp() {
     if (board->CurrentGameData) board->CurrentGameData->speedUp = SaturatingAdd(board->CurrentGameData->speedUp, 1);
     Log::Info("speed up effect");
 
-    RunBooster(&GameKernel::speedUp, &GameKernel::speedUpTime,
-                                   DatabaseLoader::GamePlaySettings->speedUpTime, "done speed up");
+    RunBooster(&GameKernel::speedUp, &GameKernel::speedUpTime, DatabaseLoader::GamePlaySettings->speedUpTime,
+               "done speed up");
 }
 
 }  // namespace hearthline
