@@ -10,8 +10,6 @@
 
 namespace hearthline {
 
-inline namespace ToolsExtend {
-
 /// Replaces the scheduled reminders once in each run, timing them for the hour at which the player
 /// usually opens the game.
 class NotificationSystem : public Component {
@@ -65,7 +63,5 @@ private:
     DESCRIBE(NotificationSystem, Component, _enableNotify, repeatitionID, notifyItems, notifications_data)
     COMMANDS(TestNotify)
 };
-
-}  // namespace ToolsExtend
 
 }  // namespace hearthline
