@@ -4,6 +4,7 @@
 #include "platform/host/Host.h"
 #include "platform/net/Download.h"
 #include "platform/net/Url.h"
+#include "platform/render/Texture.h"
 #include "platform/routine/Routine.h"
 
 namespace hearthline::Http {
@@ -35,11 +36,31 @@ Routine Fetch(std::string url, HttpLimits limits, Observer<std::string> observer
     observer.OnCompleted();
 }
 
+void Decode(const std::string& url, const std::string& body, const Observer<Asset<Texture>>& observer) {
+    constexpr size_t kMostPixels = size_t{2048} * 2048;
+
+    Asset<Texture> picture;
+    try {
+        picture = Asset<Texture>::Make(Texture::DecodePng(body, kMostPixels));
+    } catch (const FormatError& error) {
+        return observer.OnError(Failure(url, error.what()));
+    }
+    observer.OnLast(picture);
+}
+
 }  // namespace
 
 Observable<std::string> GetText(const std::string& url, HttpLimits limits) {
     return Observable<std::string>([url, limits](const Observer<std::string>& observer) {
         observer.GetSubscription().Add(RunRoutine(Fetch(url, limits, observer)));
+    });
+}
+
+Observable<Asset<Texture>> GetTexture(const std::string& url, HttpLimits limits) {
+    return Observable<Asset<Texture>>([url, limits](const Observer<Asset<Texture>>& observer) {
+        const auto onBody = [url, observer](const std::string& body) { Decode(url, body, observer); };
+        const auto onError = [observer](const std::exception_ptr& error) { observer.OnError(error); };
+        observer.GetSubscription().Add(GetText(url, limits).Subscribe(onBody, onError));
     });
 }
 
