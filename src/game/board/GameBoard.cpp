@@ -28,12 +28,15 @@ void GameBoard::Register() {
 }
 
 void GameBoard::MakePools() {
-    _floorPools = ViewPoolExtensions::CreatePools(floorTemplates);
-    _housePools = ViewPoolExtensions::CreatePools(houseTemplates);
-    _humanPools = ViewPoolExtensions::CreatePools(humanTemplates);
-    _impedimentPools = ViewPoolExtensions::CreatePools(impedimentTemplates);
-    _pathPool = ViewPoolExtensions::CreatePool(pathTemplate);
-    _explodePool = ViewPoolExtensions::CreatePool(explodeTemplate);
+    // Without a parent a piece would join the newest scene, which may be the kernel's, about to be unloaded.
+    const Ref<Transform> container = GetTransform();
+
+    _floorPools = ViewPoolExtensions::CreatePools(floorTemplates, container);
+    _housePools = ViewPoolExtensions::CreatePools(houseTemplates, container);
+    _humanPools = ViewPoolExtensions::CreatePools(humanTemplates, container);
+    _impedimentPools = ViewPoolExtensions::CreatePools(impedimentTemplates, container);
+    _pathPool = ViewPoolExtensions::CreatePool(pathTemplate, container);
+    _explodePool = ViewPoolExtensions::CreatePool(explodeTemplate, container);
 }
 
 void GameBoard::Listen() {
