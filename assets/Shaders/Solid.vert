@@ -22,8 +22,11 @@ void main() {
 
     vec3 paint = aColor.rgb * mix(vec3(1.0), iColor.rgb, aFinish.x);
     float glow = aFinish.z;
+    vec3 toEye = normalize(uEye - vWorld);
+    paint *= 1.0 - kRimShade * smoothstep(0.4, 1.0, 1.0 - dot(normal, toEye));
+
     float facing = clamp(dot(normal, uToSun) * 1.2, 0.0, 1.0);
-    float highlight = pow(max(dot(normal, normalize(uToSun + normalize(uEye - vWorld))), 0.0), 14.0);
+    float highlight = pow(max(dot(normal, normalize(uToSun + toEye)), 0.0), 14.0);
     vec3 ambient = mix(uBounceColor, uSkyColor, normal.y * 0.5 + 0.5);
 
     vShaded = vec4(paint * mix(ambient, vec3(1.0), glow), aColor.a * iColor.a);

@@ -3,6 +3,8 @@
 const float kPi = 3.14159265;
 const float kStridesPerSecond = 2.6;
 const float kWaist = 0.7;
+// Darkening toward the outline sets a figure off from its neighbours in a crowd.
+const float kRimShade = 0.34;
 
 mat3 Pitch(float angle) {
     return mat3(1.0, 0.0, 0.0, 0.0, cos(angle), sin(angle), 0.0, -sin(angle), cos(angle));

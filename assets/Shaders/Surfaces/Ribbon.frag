@@ -1,11 +1,11 @@
-// A band with pale edges and chevrons that flow toward growing v, one to each unit of it.
+// A band whose chevrons flow toward growing v. Its middle is pale, so that people of the same colour stand out on it.
 vec4 Surface(vec4 color, vec2 uv, vec3 world) {
     const float kChevronsPerSecond = 2.2;
     float across = abs(uv.x * 2.0 - 1.0);
     float along = uv.y * 0.75 + across * 0.3 - uTime * kChevronsPerSecond;
-    float chevron = Inside(abs(fract(along) - 0.5) - 0.15) * Inside(across - 0.62);
-    float edge = Inside(0.8 - across);
+    float chevron = Inside(abs(fract(along) - 0.5) - 0.14) * Inside(across - 0.58);
+    float edge = Inside(0.76 - across);
 
-    vec3 paint = mix(color.rgb, vec3(1.0), max(chevron * 0.62, edge * 0.8));
-    return vec4(paint, min(color.a, 1.0) * 0.95 * Inside(across - 0.97));
+    float paleness = max(0.36 * (1.0 - edge), chevron * 0.95);
+    return vec4(mix(color.rgb, vec3(1.0), paleness), min(color.a, 1.0) * Inside(across - 0.97));
 }
