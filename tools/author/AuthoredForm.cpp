@@ -31,6 +31,14 @@ std::vector<const SceneObject*> LineOf(const SceneObject& object) {
 
 }  // namespace
 
+Json AuthoredForm::Full(const Value& value) const {
+    return Write(value, false);
+}
+
+Json AuthoredForm::Brief(const Value& value) const {
+    return Write(value, true);
+}
+
 Json AuthoredForm::Write(const Value& value, bool isBrief) const {
     switch (value.GetType().kind) {
         case Kind::Bool: return *value.As<bool>();
@@ -54,7 +62,8 @@ Json AuthoredForm::Write(const Value& value, bool isBrief) const {
 
 Json AuthoredForm::WriteRecord(const Value& value, bool isBrief) const {
     const Type& type = value.GetType();
-    if (const Color* color = value.As<Color>(); color && Color::Parse(color->ToText()) == *color) return color->ToText();
+    if (const Color* color = value.As<Color>(); color && Color::Parse(color->ToText()) == *color)
+        return color->ToText();
 
     const Value defaults = isBrief && type.create ? Value::Make(type) : Value();
     Json record = IsTuple(type) ? Json::array() : Json::object();

@@ -13,9 +13,9 @@ public:
     explicit AuthoredForm(const SceneObject* origin = nullptr) : _origin(origin) {}
 
     /// With every field.
-    Json Full(const Value& value) const { return Write(value, false); }
+    Json Full(const Value& value) const;
     /// Without the fields that have their defaults.
-    Json Brief(const Value& value) const { return Write(value, true); }
+    Json Brief(const Value& value) const;
 
     /// Brings `written`, which may be null or incomplete, up to date with a value whose full form was
     /// `before`. What has not changed stays as it was written.

@@ -1,0 +1,185 @@
+#include "data/player/DataEvents.h"
+#include "data/player/PlayerDataController.h"
+#include "framework/events/EventAggregator.h"
+#include "framework/helpers/Dates.h"
+#include "platform/storage/Storage.h"
+#include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+namespace hearthline {
+namespace {
+
+using namespace PlayerDataController;
+using testing::ElementsAre;
+
+class PlayerDataTest : public RuntimeTest {
+protected:
+    PlayerDataTest() {
+        host.assets["Profile0/Database/VeldmarkInitializedTestData.json"] = R"({"Data": [["Gem", 0, 7]]})";
+        host.assets["Profile0/Database/MyGameSettings.json"] = R"({"unlockAllLevel": 2})";
+    }
+
+    void SaveAndRestart() {
+        CheckSave();
+        Restart();
+    }
+
+    void SkipDays(int days) { host.now = host.now.AddDays(days); }
+};
+
+TEST_F(PlayerDataTest, ANewPlayerIsGrantedOnceAndWrittenInTheSavedForm) {
+    PlayerData().adsRewardCounter.Set(7, 1);
+    EXPECT_FALSE(Storage::Exists("PlayerData.json"));
+    SaveAndRestart();
+
+    const std::string none = R"({"Keys":[],"DefaultValue":0,"Items":[]})";
+    EXPECT_EQ(Storage::Read("PlayerData.json"),
+              R"({"won":false,"isMusicEnable":{"value":1},"isSoundEnable":{"value":1},"isVibrationEnable":{"value":0},)"
+              R"("currentLevel":{"value":0},"energy":{"value":0},"gold":{"value":0},"diamond":{"value":7},)"
+              R"("medal":{"value":0},"levelProgress":{"levelStarList":[3,3]},"dailyGiftChecker":{"value":0},)"
+              R"("adsRewardCounter":{"Keys":[7],"DefaultValue":0,"Items":[1]},"adsRewardTaken":)" +
+                  none + R"(,"adsTimeTick":)" + none + R"(,"subscriptions":)" + none +
+                  R"(,"tutorialFinished":{"Keys":[],"DefaultValue":false,"Items":[]},"shopPriceStockLifeTime":)" +
+                  none + "}");
+    EXPECT_EQ(PlayerData().diamond.Value(), 7);
+    EXPECT_FALSE(Storage::Exists("PlayerDailyData.json"));
+}
+
+TEST_F(PlayerDataTest, AnIncompleteFileGetsDefaultsAndKeepsOnlyPairedEntries) {
+    Storage::Write("PlayerData.json", R"({"currentLevel":{"value":-4},"subscriptions":{"Keys":[1,2],"Items":[9]}})");
+
+    EXPECT_TRUE(PlayerData().isSoundEnable.IsOn());
+    EXPECT_EQ(PlayerData().currentLevel.Value(), 0);
+    EXPECT_EQ(PlayerData().diamond.Value(), 0);
+    EXPECT_THAT(PlayerData().levelProgress->levelStarList, ElementsAre(3, 3));
+    EXPECT_EQ(PlayerData().subscriptions.Get(1), 9);
+    EXPECT_FALSE(PlayerData().subscriptions.Exist(2));
+}
+
+TEST_F(PlayerDataTest, AFileThatWasCutShortIsSetAsideAndTheGoodCopyUsed) {
+    PlayerData().gold.Set(50);
+    SaveAndRestart();
+    Storage::Write("PlayerData.json", R"({"gold":{"val)");
+
+    EXPECT_EQ(PlayerData().gold.Value(), 50);
+    CheckSave();
+    EXPECT_EQ(Storage::Read("PlayerData.json.unreadable"), R"({"gold":{"val)");
+}
+
+TEST_F(PlayerDataTest, AFailedWriteIsNotAnnouncedAndIsTriedAgain) {
+    int announced = 0;
+    PlayerDataController::EventAggregator().GetEvent<PlayerDataChangedEvent>().Subscribe([&] { ++announced; });
+    PlayerDailyData().dailyGiftChecked = true;
+    PlayerData().gold.Set(50);
+
+    host.files.failWrites = true;
+    CheckSave();
+    EXPECT_EQ(announced, 0);
+
+    host.files.failWrites = false;
+    CheckSave();
+    CheckSave();
+    EXPECT_EQ(announced, 2);
+
+    Restart();
+    EXPECT_EQ(PlayerData().gold.Value(), 50);
+    EXPECT_TRUE(PlayerDailyData().dailyGiftChecked);
+}
+
+TEST_F(PlayerDataTest, WhatIsStillBeingCountedInIsSavedAlready) {
+    PlayerData().SetUncounted({Quantity::Gem, 30});
+    CheckSave();
+    EXPECT_EQ(PlayerData().diamond.Value(), 7);
+    Restart();
+    EXPECT_EQ(PlayerData().diamond.Value(), 37);
+}
+
+TEST_F(PlayerDataTest, TheDailyAndWeeklyRecordsAreSavedUnaskedAndLastTheirPeriod) {
+    PlayerDailyData().dailyGiftChecked = true;
+    PlayerWeeklyData().shopPriceStock.Set(3, 1);
+    SaveAndRestart();
+    EXPECT_TRUE(PlayerDailyData().dailyGiftChecked);
+    EXPECT_EQ(Storage::Read("PlayerWeeklyData.json"),
+              R"({"changed":true,"shopPriceStock":{"Keys":[3],"DefaultValue":0,"Items":[1]}})");
+
+    SkipDays(1);
+    OnNewDay();
+    EXPECT_FALSE(PlayerDailyData().dailyGiftChecked);
+    EXPECT_EQ(PlayerWeeklyData().shopPriceStock.Get(3), 1);
+
+    SkipDays(7);
+    Restart();
+    EXPECT_EQ(PlayerWeeklyData().shopPriceStock.Get(3), 0);
+}
+
+TEST_F(PlayerDataTest, YesterdaysFileNeverPassesForTodays) {
+    for (const bool isDiskFull : {false, true}) {
+        PlayerDailyData().dailyGiftChecked = true;
+        SaveAndRestart();
+
+        SkipDays(1);
+        host.files.failWrites = isDiskFull;
+        EXPECT_FALSE(PlayerDailyData().dailyGiftChecked);
+        EXPECT_EQ(LastEpochDate() == QuorlExtensions::GetEpochDate(), !isDiskFull);
+
+        host.files.failWrites = false;
+        Restart();
+        EXPECT_FALSE(PlayerDailyData().dailyGiftChecked) << isDiskFull;
+    }
+}
+
+TEST_F(PlayerDataTest, ANewDayCallWithinTheSameDayKeepsUnsavedChanges) {
+    PlayerDailyData().dailyGiftChecked = true;
+    PlayerWeeklyData().shopPriceStock.Set(3, 1);
+    OnNewDay();
+    EXPECT_TRUE(PlayerDailyData().dailyGiftChecked);
+    EXPECT_EQ(PlayerWeeklyData().shopPriceStock.Get(3), 1);
+}
+
+TEST_F(PlayerDataTest, OnlyTheIntegerMapIsSilentAboutAnUnchangedValue) {
+    IntegerSerializableDictionary counts;
+    BooleanSerializableDictionary flags;
+    std::string heard;
+    counts.OnChanged.Subscribe([&] { heard += "count "; });
+    flags.OnChanged.Subscribe([&] { heard += "flag "; });
+
+    for (int i = 0; i < 2; ++i) {
+        counts.Set(4, 1);
+        flags.Set(4, true);
+    }
+    EXPECT_EQ(heard, "count flag flag ");
+
+    counts.DefaultValue = -1;
+    EXPECT_EQ(counts.Get(5), -1);
+    EXPECT_THAT(counts.Keys, ElementsAre(4));
+}
+
+TEST_F(PlayerDataTest, ABindingFindsItsPropertyOrIsToldWhyNot) {
+    EXPECT_EQ(GetProperty(BindingFrom::PlayerData, 10), &PlayerData().energy);
+    EXPECT_EQ(GetProperty(BindingFrom::WaveSessionData, 1), &WaveSessionData().reviveTime);
+    EXPECT_EQ(GetProperty(BindingFrom::View, 0), nullptr);
+    EXPECT_EQ(Logged("cannot get property"), 1);
+
+    EXPECT_THROW(GetProperty(BindingFrom::PlayerData, 6), ArgumentOutOfRangeError);
+    EXPECT_THROW(GetProperty(BindingFrom::WaveSessionData, 2), ArgumentOutOfRangeError);
+    EXPECT_THROW(GetProperty(BindingFrom::Settings, 0), ArgumentOutOfRangeError);
+    EXPECT_THROW(GetProperty(BindingFrom::SessionData, 19), KeyNotFoundError);
+}
+
+TEST_F(PlayerDataTest, StarsRiseWithTheDifficultyAndTheSessionFollowsThem) {
+    LevelProgress& progress = *PlayerData().levelProgress;
+    const ReactiveProperty<int>& shownStars = SessionData()[SessionDataEnum::CurrentStar];
+    EXPECT_EQ(shownStars.Value(), 3);
+
+    SessionData().CurrentLevel().Set(2);
+    SessionData()[SessionDataEnum::CurrentDifficulty].Set(1);
+    for (const auto& [isBetter, stars] : {std::pair{true, 1}, {true, 2}, {false, 2}}) {
+        EXPECT_EQ(progress.AddStar(), isBetter);
+        EXPECT_EQ(shownStars.Value(), stars);
+    }
+    EXPECT_EQ(progress.TotalStar().Value(), 8);
+}
+
+}  // namespace
+}  // namespace hearthline
