@@ -53,6 +53,8 @@ Picture Picture::Read(const std::string& path) {
 }
 
 void Picture::Write(const std::string& path) const {
+    // Unfiltered rows decode several times faster, and pack flat artwork no worse.
+    stbi_write_force_png_filter = 0;
     if (!stbi_write_png(path.c_str(), width, height, channels, bytes.data(), 0)) {
         throw std::runtime_error("cannot write " + path);
     }
