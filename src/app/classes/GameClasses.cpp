@@ -12,10 +12,12 @@
 #include "game/hud/CopyPosititionFromCanvasToWorld.h"
 #include "game/hud/HUDTextFx.h"
 #include "game/hud/HealthBar.h"
+#include "game/hud/HudShowcase.h"
 #include "game/hud/LocationManager.h"
 #include "game/hud/SlotMachineCharacter.h"
 #include "game/hud/SlotMachineText.h"
 #include "game/hud/TextBindingFrom3DToCanvas.h"
+#include "game/layout/GuideLine.h"
 #include "game/tutorial/CanvasMarker.h"
 #include "game/tutorial/HollowScreenByPosition.h"
 #include "game/tutorial/TutElements.h"
@@ -40,7 +42,7 @@ void AddGameClasses() {
     AddClasses<HouseView, FloorView, HouseShadowController, MaterialDictionary, HumanView, PathView, ImpedimentView>();
     AddClasses<TutHand, TutMask, TutText, CanvasMarker, TutorialAdsItem, HollowScreenByPosition>();
     AddClasses<LocationItem, LocationManager, HUDTextFx, TextBindingFrom3DToCanvas, TextBindingFrom3DToCanvasTest,
-               CopyPosititionFromCanvasToWorld, SlotMachineText, SlotMachineCharacter, HealthBar>();
+               CopyPosititionFromCanvasToWorld, SlotMachineText, SlotMachineCharacter, HealthBar, HudShowcase>();
 }
 
 }  // namespace hearthline

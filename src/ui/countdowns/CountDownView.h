@@ -17,7 +17,8 @@ public:
     /// Counts while the view stays enabled. The action may start the count again.
     void StartCountDown(DateTime countTo, std::function<void()> onCompleteAction = nullptr);
     /// Counts to midnight, also while the view is disabled.
-    void StartCountDownToNextDay(std::function<void()> onCompleteAction = nullptr);
+    void StartCountDownToNextDay(std::function<void()> onCompleteAction);
+    void StartCountDownToNextDay() { StartCountDownToNextDay(nullptr); }
 
 private:
     void StartTicking(DateTime countTo, std::function<void()> onCompleteAction, float period);
@@ -28,6 +29,7 @@ private:
     DateTime _countTo;
 
     DESCRIBE(CountDownView, BaseView, Txt)
+    METHODS(StartCountDownToNextDay)
 };
 
 }  // namespace hearthline

@@ -43,6 +43,8 @@ void RewardView::Register() {
 
 void RewardView::Preview() const {
     RxAudioManager::AudioClickButton();
+    if (!ScreenRoot::Instance) return;
+
     MyDialogController& dialogs = *ScreenRoot::Instance->dialogController;
     if (!dialogs.OnAnyShow()) dialogs.GetScreen<DialogQuantityPreview>().Show(_product);
 }

@@ -27,6 +27,7 @@ private:
     std::optional<hearthline::TemplateParent<RewardView>> _parent;
 
     DESCRIBE(PreviewShopItemPopup, InScreenPopup, TxtDescription, TxtName, Container, Template)
+    METHODS(Show)
 };
 
 }  // namespace hearthline

@@ -16,6 +16,9 @@ protected:
 
 private:
     Ref<PopupPack> _current;
+
+    DESCRIBE(ShopItemManagerPopup, EntryPopup<PopupPack>)
+    METHODS(Show)
 };
 
 }  // namespace hearthline
