@@ -31,7 +31,7 @@ void Stamp(Picture& sheet, const Picture& picture, Sheet::Place place, int margi
     }
 }
 
-} // namespace
+}  // namespace
 
 Picture::Picture(int width, int height, int channels)
     : width(width), height(height), channels(channels), bytes(Offset(0, height)) {}
@@ -53,7 +53,7 @@ Picture Picture::Read(const std::string& path) {
 }
 
 void Picture::Write(const std::string& path) const {
-    // Unfiltered rows decode several times faster, and pack flat artwork no worse.
+    // Unfiltered rows decode twice as fast, and pack flat artwork about as well.
     stbi_write_force_png_filter = 0;
     if (!stbi_write_png(path.c_str(), width, height, channels, bytes.data(), 0)) {
         throw std::runtime_error("cannot write " + path);
@@ -99,4 +99,4 @@ void WriteFile(const std::string& path, const std::string& text) {
     if (!(file << text << std::flush)) throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace hearthline
+}  // namespace hearthline
