@@ -36,7 +36,7 @@ TEST_F(CountDownTest, ItsActionMayStartItAgain) {
     view.StartCountDown(host.now.AddSeconds(1),
                         [&] { view.StartCountDown(host.now.AddSeconds(5), [this] { ++completions; }); });
 
-    RunSeconds(4);
+    RunSeconds(3.5);
     EXPECT_EQ(view.Txt->text, "00:00:02");
     RunSeconds(4);
     EXPECT_EQ(completions, 1);

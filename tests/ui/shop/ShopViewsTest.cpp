@@ -64,13 +64,13 @@ TEST_F(ShopViewsTest, APackFillsTheCellsThatItHasAndThePreviewMakesWhatItNeeds) 
 }
 
 TEST_F(ShopViewsTest, ThePackPopupClosesWhenItsOwnPackIsBought) {
-    ScreenRoot& root = StartUi();
     host.assets["Packs.json"] = R"({"template": "Templates/Popups/Popup",
         "components": {"ShopItemManagerPopup": {"PackParent": ".", "Templates": ["@Deal"]}}})";
     host.assets["Deal.json"] =
         R"({"template": "Templates/Test/ShopPack", "components": {"PopupPack": {"Key": "Deal1"}}})";
-    SceneObject& popup = Scenes::Build(R"({"template": "Packs", "active": false})");
-    popup.SetParent(&root.popupManager->templateContainer->Object());
+    auto& root = Build<ScreenRoot>(R"({"template": "Templates/Ui/Root",
+        "overrides": {"Popups/PopupManager": {"components": {"PopupManager": {"templates": ["@Packs"]}}}}})");
+    RunSeconds(1);
     root.ShowPopup<ShopItemManagerPopup>(0, true)->Show(StoreProductKey::Deal1);
 
     SubjectController::OnShopItemBought().OnNext(StoreProductKey::Gem1);
