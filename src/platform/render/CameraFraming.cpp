@@ -40,9 +40,12 @@ void CameraFraming::Frame() {
     _framedScreen = Screen::Size();
     const Ref<Camera> camera = GetComponent<Camera>();
     const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
-    const float slopePerUnit = 2 * slope * std::min(camera->Aspect() / layoutSize.x, 1 / layoutSize.y);
+    const float slopePerPixel = 2 * slope / std::max(_framedScreen.y, 1.0F);
+    const float pixelsPerUnit = std::min(_framedScreen.x / layoutSize.x, _framedScreen.y / layoutSize.y);
+    const float top = topMargin * pixelsPerUnit + Screen::SafeInsets().top;
+    const float bottom = bottomMargin * pixelsPerUnit + Screen::SafeInsets().bottom;
     Wedge across(-slope * camera->Aspect(), slope * camera->Aspect());
-    Wedge upright(bottomMargin * slopePerUnit - slope, slope - topMargin * slopePerUnit);
+    Wedge upright(bottom * slopePerPixel - slope, slope - top * slopePerPixel);
 
     const Quat rotation = GetTransform().Rotation();
     for (const float x : {from.x, to.x}) {

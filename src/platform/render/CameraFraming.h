@@ -11,7 +11,7 @@ public:
     /// Opposite corners of the box, in world space.
     Vec3 from{-1};
     Vec3 to{1};
-    /// The margins scale as a layout of this size does when it is fitted into the screen.
+    /// The margins lie inside the safe area, and scale as a layout of this size does when it is fitted into the screen.
     Vec2 layoutSize{540, 960};
     float topMargin = 0;
     float bottomMargin = 0;
