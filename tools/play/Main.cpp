@@ -1,4 +1,5 @@
 #include "game/levels/Level.h"
+#include "platform/audio/Wave.h"
 #include "platform/host/desktop/SizeOption.h"
 #include "platform/reflect/Json.h"
 #include "play/PlaySession.h"
@@ -17,6 +18,8 @@ struct Options {
     std::string script;
     std::string dataFolder;
     std::string levelFile;
+    std::string pointerLog;
+    std::string soundFile;
     std::string scene = "Intro";
     std::uint64_t seed = 1;
     std::string now = "2027-03-02T14:45:00";
@@ -41,10 +44,16 @@ void Play(const Options& options) {
     const std::optional<DateTime> now = DateTime::TryParse(options.now);
     if (!now) throw PlayError(options.now + " is not a date and time");
 
+    std::ofstream pointerLog;
+    if (!options.pointerLog.empty()) pointerLog.open(options.pointerLog);
+    if (!pointerLog) throw PlayError(options.pointerLog + " cannot be written");
+
     PlaySession session(options.dataFolder);
+    if (pointerLog.is_open()) session.pointerLog = &pointerLog;
     session.firstScene = options.scene;
     session.host.seed = options.seed;
     session.host.now = *now;
+    session.host.sound.capture = !options.soundFile.empty();
     session.host.screenSize = ParseScreenSize(options.size);
     if (!options.levelFile.empty()) session.ReplaceLevels(ReadLevel(options.levelFile));
     session.Start();
@@ -54,6 +63,7 @@ void Play(const Options& options) {
         std::_Exit(EXIT_SUCCESS);
     }
     PlaySession::Quit();
+    if (session.host.sound.capture) WriteWave(options.soundFile, session.host.sound.samples);
 }
 
 }  // namespace
@@ -70,6 +80,8 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("--seed", options.seed, "Seeds every random source");
     line.add_option("--now", options.now, "The local date and time at the start");
     line.add_option("--size", options.size, "The screen in pixels");
+    line.add_option("--pointer-log", options.pointerLog, "A file for what the pointer does, frame by frame");
+    line.add_option("--sound", options.soundFile, "A WAV file for all that is heard");
     CLI11_PARSE(line, argumentCount, arguments);
 
     hearthline::Play(options);

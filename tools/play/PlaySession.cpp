@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <ostream>
+
 namespace hearthline {
 namespace {
 
@@ -33,6 +35,15 @@ Vec2 FindTapPoint(const std::string& name) {
         trouble = hit ? fmt::format("{} is covered by {}", name, hit->Path()) : fmt::format("{} takes no clicks", name);
     }
     throw PlayError(trouble);
+}
+
+void LogPointer(const Host& host, std::ostream& log) {
+    const InputFrame& pointer = host.input.Frame();
+    if (!pointer.held && !pointer.released) return;
+
+    const char* action = pointer.pressed ? "press" : pointer.released ? "release" : "move";
+    const float fromTop = static_cast<float>(host.screenSize.y) - pointer.position.y;
+    log << fmt::format("{} {} {} {}", Time::Frame(), action, pointer.position.x, fromTop) << std::endl;
 }
 
 }  // namespace
@@ -60,6 +71,7 @@ void PlaySession::Quit() {
 
 void PlaySession::Step() {
     Runtime::Current().Step(kFrame);
+    if (pointerLog) LogPointer(host, *pointerLog);
 }
 
 void PlaySession::Wait(double seconds) {

@@ -6,6 +6,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ public:
     /// Set it up before `Start`.
     HeadlessHost host;
     std::string firstScene = "Intro";
+    /// Gets "FRAME press|move|release X Y" for each frame with the pointer down, in pixels from the top left.
+    std::ostream* pointerLog = nullptr;
 
     /// Without a data folder it makes a temporary one.
     explicit PlaySession(const std::string& dataFolder = "");

@@ -1,0 +1,183 @@
+// Plays the built site in headless Chromium; ./run web test builds what it needs. Screenshots go to build-web/shots/.
+import assert from 'node:assert/strict';
+import {execSync} from 'node:child_process';
+import {readFileSync, readdirSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
+import {chromium} from 'playwright-core';
+
+import {serve} from '../../web/serve.mjs';
+import {Phone} from './Phone.mjs';
+import {recordGestures} from './gestures.mjs';
+
+const inProject = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.url));
+const site = inProject('build-web/site');
+const shots = inProject('build-web/shots');
+
+const gestures = recordGestures(inProject('build/hearthline-play'), inProject('tests/web/FirstLevel.play'), Phone.device);
+const [confirmWelcome, firstLink] = gestures;
+
+const server = await serve(site, '127.0.0.1', 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? execSync('command -v chromium', {encoding: 'utf8'}).trim(),
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-gpu-watchdog'],
+});
+
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+function phoneTest(name, play) {
+  test(name, {timeout: 600_000}, async () => {
+    const phone = await Phone.open(browser);
+    try {
+      await play(phone);
+    } finally {
+      await phone.context.close();
+    }
+  });
+}
+
+const playerData = async (phone) => JSON.parse(await phone.file('PlayerData.json'));
+const heard = (phone, kind) => phone.page.evaluate((name) => heard[name], kind);
+
+async function startedLevels(phone) {
+  const events = (await phone.file('Events.jsonl')).trim().split('\n').map((line) => JSON.parse(line));
+  return events.filter(({name}) => name === 'play_level').map(({parameters}) => parameters.level_name);
+}
+
+test('the download is at most 4 MiB compressed', (context) => {
+  const bytes = readdirSync(site).reduce((sum, name) => sum + gzipSync(readFileSync(join(site, name))).length, 0);
+  context.diagnostic(`${(bytes / 2 ** 20).toFixed(2)} MiB`);
+  assert.ok(bytes <= 4 * 2 ** 20);
+});
+
+phoneTest('a new player wins the tutorial by touch and is on level 2 after a reload', async (phone) => {
+  await phone.start(url);
+  await phone.repeat(...gestures.slice(0, -1));
+  assert.equal(await phone.notice(), '');
+  await phone.runFrames(gestures.at(-1)[0].frame - 2 - phone.frame);
+  await phone.shot(shots, 'win');
+  await phone.repeat(gestures.at(-1));
+  await phone.run(6);
+  await phone.page.reload();
+  await phone.waitForGame();
+  const before = await startedLevels(phone);
+  await phone.run(6);
+
+  assert.equal((await playerData(phone)).currentLevel.value, 1);
+  assert.deepEqual(await startedLevels(phone), [...before, before[0] + 1]);
+  const blankScreenBytes = 30_000;
+  assert.ok((await phone.shot(shots, 'level-2')).length > blankScreenBytes);
+  assert.deepEqual(phone.errors, []);
+  assert.deepEqual(phone.requests.filter((request) => !request.startsWith(url)), []);
+});
+
+phoneTest('a cancelled drag links nothing, and a second finger does not disturb the next', async (phone) => {
+  const [from, to] = [firstLink[0], firstLink.at(-1)];
+  const second = {x: 300, y: 250, id: 1};
+  // People who reach a house knock on its door.
+  const arrivals = async () => {
+    const before = await heard(phone, 'effects');
+    await phone.run(5);
+    return await heard(phone, 'effects') - before;
+  };
+
+  await phone.start(url);
+  await phone.repeat(confirmWelcome);
+  await phone.until(() => heard.context?.state === 'running');
+  await phone.repeat(firstLink.slice(0, -1));
+  await phone.touch('touchCancel');
+  assert.equal(await arrivals(), 0);
+
+  await phone.touch('touchStart', from);
+  await phone.touch('touchStart', from, second);
+  await phone.touch('touchMove', to, {...second, y: 100});
+  await phone.shot(shots, 'drag');
+  await phone.touch('touchEnd');
+  assert.ok(await arrivals() > 0);
+
+  assert.deepEqual(await phone.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+  assert.deepEqual(phone.errors, []);
+});
+
+phoneTest('sound waits for a touch, and a hidden tab saves and goes silent', async (phone) => {
+  await phone.start(url);
+  await phone.runFrames(confirmWelcome[0].frame - 1);
+  assert.equal(await heard(phone, 'context'), null);
+  await phone.repeat(confirmWelcome);
+  await phone.until(() => heard.music > 0 && heard.context.state === 'running');
+
+  await phone.page.evaluate(() => localStorage.removeItem('hearthline/PlayerData.json'));
+  await phone.setHidden(true);
+  assert.ok(await playerData(phone));
+  await phone.until(() => heard.context.state === 'suspended');
+  await phone.setHidden(false);
+  await phone.until(() => heard.context.state === 'running');
+  assert.deepEqual(phone.errors, []);
+});
+
+phoneTest('the canvas has the pixels of the device, also after a rotation', async (phone) => {
+  const pixels = () => phone.page.evaluate(() => [game.width, game.height]);
+  await phone.start(url);
+  await phone.repeat(confirmWelcome);
+  await phone.run(1);
+  assert.deepEqual(await pixels(), [720, 1480]);
+
+  await phone.page.setViewportSize({width: 740, height: 360});
+  await phone.until(() => game.clientWidth === 740);
+  await phone.run(0.5);
+  await phone.shot(shots, 'landscape');
+  assert.deepEqual(await pixels(), [1480, 720]);
+  assert.deepEqual(phone.errors, []);
+});
+
+phoneTest('with storage refused the game plays on and logs it', async (phone) => {
+  await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
+    get() { throw new DOMException('refused', 'SecurityError'); },
+  }));
+  await phone.start(url);
+  await phone.repeat(confirmWelcome);
+  await phone.until(() => heard.context?.state === 'running');
+  await phone.repeat(firstLink);
+  const before = await heard(phone, 'effects');
+  await phone.run(5);
+
+  assert.ok(await heard(phone, 'effects') > before);
+  assert.ok(phone.errors.some((error) => error.includes('Cannot write PlayerData.json')));
+  assert.deepEqual(phone.errors.filter((error) => !error.includes('refused')), []);
+});
+
+phoneTest('a lost graphics context gets a message, and the game comes back with it', async (phone) => {
+  await phone.start(url);
+  await phone.run(1);
+  await phone.page.evaluate(() => {
+    window.graphics = game.getContext('webgl2').getExtension('WEBGL_lose_context');
+    graphics.loseContext();
+  });
+  await phone.until(() => !notice.hidden);
+  assert.match(await phone.notice(), /graphics/);
+
+  await Promise.all([phone.page.waitForEvent('load'), phone.page.evaluate(() => { setTimeout(() => graphics.restoreContext()); })]);
+  await phone.waitForGame();
+  await phone.run(1);
+  assert.equal(await phone.notice(), '');
+});
+
+const obstacles = [
+  ['no WebGL2', /WebGL2/, (page) => page.addInitScript(() => { HTMLCanvasElement.prototype.getContext = () => null; })],
+  ['a missing loader', /downloaded/, (page) => page.route(/loader\.js/, (route) => route.abort())],
+  ['a failed download', /downloaded/, (page) => page.route(/\.data/, (route) => route.fulfill({status: 503}))],
+  ['a damaged program', /went wrong/, (page) => page.route(/\.wasm/, (route) => route.fulfill({body: 'damaged'}))],
+];
+for (const [name, message, arrange] of obstacles) {
+  phoneTest(`${name} gets a plain message`, async (phone) => {
+    await arrange(phone.page);
+    await assert.rejects(phone.start(url));
+    assert.match(await phone.notice(), message);
+  });
+}
