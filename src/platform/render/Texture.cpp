@@ -5,6 +5,8 @@
 #include "platform/render/Png.h"
 #include "platform/scene/Resources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace hearthline {
@@ -93,7 +95,8 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::FillBlock(int x, int y, int width, int height, Color color) {
     CheckBlock(x, y, width, height);
     const std::span<Pixel> pixels = EditPixels();
-    for (int row = y; row < y + height; ++row) std::fill_n(pixels.begin() + (row * _width + x), width, Pixel::From(color));
+    for (int row = y; row < y + height; ++row)
+        std::fill_n(pixels.begin() + (row * _width + x), width, Pixel::From(color));
 }
 
 void Texture::CheckBlock(int x, int y, int width, int height) const {
