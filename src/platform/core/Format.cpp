@@ -50,7 +50,9 @@ std::string WriteByPicture(const FormatArgument& number, Picture picture, double
 std::string WriteByCustomPicture(const FormatArgument& number, std::string_view specifier) {
     const std::size_t first = specifier.find_first_of("0#");
     if (first == std::string_view::npos) throw FormatError(fmt::format("\"{}\" is not a number format", specifier));
-    const std::size_t end = specifier.find_last_of("0#") + 1;
+    std::size_t end = specifier.find_last_of("0#") + 1;
+    // A point with no places after it belongs to the picture, and shows nothing.
+    if (specifier.find('.', first) == end) ++end;
     const std::string_view body = specifier.substr(first, end - first);
     const std::string_view whole = body.substr(0, body.find('.'));
     const std::string_view fraction = body.substr(whole.size());
