@@ -17,6 +17,7 @@ protected:
     /// Starts analytics and remote configuration, and runs until an immediate fetch is over.
     void StartAnalytics();
 
+public:
     /// The journal, each event as "service name parameters" with empty parameters left out.
     static std::vector<std::string> Events();
 };

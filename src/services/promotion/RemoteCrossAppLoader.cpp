@@ -60,7 +60,13 @@ void RemoteCrossAppLoader::LoadAdsData(const CrossAppData& remoteData) {
 }
 
 Observable<Asset<Texture>> RemoteCrossAppLoader::GetWWWTexture2D(const std::string& url) {
-    return Http::GetTexture(url);
+    return Observable<Asset<Texture>>([url](const Observer<Asset<Texture>>& observer) { GetWWWCore(url, observer, observer.GetSubscription()); });
+}
+
+void RemoteCrossAppLoader::GetWWWCore(const std::string& url, const Observer<Asset<Texture>>& observer, const Subscription& cancellationToken) {
+    const auto onSheet = [observer](const Asset<Texture>& sheet) { observer.OnLast(sheet); };
+    const auto onError = [observer](const std::exception_ptr& error) { observer.OnError(error); };
+    cancellationToken.Add(Http::GetTexture(url).Subscribe(onSheet, onError));
 }
 
 void RemoteCrossAppLoader::Download(const RemoteCrossAppDataItem& entry) {

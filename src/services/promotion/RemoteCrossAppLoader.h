@@ -25,6 +25,8 @@ public:
 
     /// One texture or an error; disposing the subscription gives the download up.
     static Observable<Asset<Texture>> GetWWWTexture2D(const std::string& url);
+    /// The download behind it, which ends without a word when the token is disposed.
+    static void GetWWWCore(const std::string& url, const Observer<Asset<Texture>>& observer, const Subscription& cancellationToken);
 
 private:
     void Download(const RemoteCrossAppDataItem& entry);
