@@ -23,8 +23,15 @@ struct StoredNotification {
     bool applicationIconAsLargeIcon = false;
     bool silent = false;
 
-    DESCRIBE_RECORD(StoredNotification, due, delaySeconds, title, text, smallIcon, smallIconColor, applicationIconAsLargeIcon, silent)
+    DESCRIBE_RECORD(StoredNotification, due, delaySeconds, title, text, smallIcon, smallIconColor,
+                    applicationIconAsLargeIcon, silent)
 };
+
+/// The file holds whole seconds, and a reminder should not come early.
+DateTime WholeSecondFromNow() {
+    constexpr std::int64_t kSecond = TimeSpan::kTicksPerSecond;
+    return DateTime::FromTicks((DateTime::Now().Ticks() + kSecond - 1) / kSecond * kSecond);
+}
 
 }  // namespace
 
@@ -38,7 +45,7 @@ NotificationSchedule::NotificationSchedule() {
 }
 
 void NotificationSchedule::Schedule(const Notification& notification) {
-    _entries.push_back({DateTime::Now().AddSeconds(static_cast<double>(notification.delaySeconds)), notification});
+    _entries.push_back({WholeSecondFromNow().AddSeconds(static_cast<double>(notification.delaySeconds)), notification});
     SaveSoon();
 }
 
@@ -57,7 +64,9 @@ void NotificationSchedule::Load() {
         if (!due || *due <= DateTime::Now()) continue;
 
         const NotificationIcon icon = ParseEnum<NotificationIcon>(stored.smallIcon).value_or(NotificationIcon::Bell);
-        _entries.push_back({*due, {stored.delaySeconds, stored.title, stored.text, icon, Color::Parse(stored.smallIconColor), stored.applicationIconAsLargeIcon, stored.silent}});
+        _entries.push_back({*due,
+                            {stored.delaySeconds, stored.title, stored.text, icon, Color::Parse(stored.smallIconColor),
+                             stored.applicationIconAsLargeIcon, stored.silent}});
     }
 }
 
@@ -71,7 +80,8 @@ void NotificationSchedule::Save() const {
     std::vector<StoredNotification> stored;
     stored.reserve(_entries.size());
     for (const auto& [due, item] : _entries) {
-        stored.push_back({due.ToText(), item.delaySeconds, item.title, item.text, EnumName(item.smallIcon), item.smallIconColor.ToText(), item.applicationIconAsLargeIcon, item.silent});
+        stored.push_back({due.ToText(), item.delaySeconds, item.title, item.text, EnumName(item.smallIcon),
+                          item.smallIconColor.ToText(), item.applicationIconAsLargeIcon, item.silent});
     }
     Storage::Write(kFileName, ToJson(stored));
 }
