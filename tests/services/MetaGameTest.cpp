@@ -3,10 +3,10 @@
 #include "support/PlayTest.h"
 #include "support/ServiceTest.h"
 
+#include <gmock/gmock.h>
+
 namespace hearthline {
 namespace {
-
-using testing::ElementsAre;
 
 class MetaGameTest : public PlayTest {
 protected:
@@ -45,7 +45,9 @@ TEST_F(MetaGameTest, TheFourthLevelTeachesTheFreezeAndGivesOneAway) {
 
 TEST_F(MetaGameTest, TheBoosterLessonEndsWithItsLevel) {
     StartAt(3);
-    Play("until popup ConfirmPopup 8\n tap btn_confirm\n wait 1\n tap btn_Pause\n until popup PausePopup\n tap btn_Retry\n wait 3\n expect ready true");
+    Play(
+        "until popup ConfirmPopup 8\n tap btn_confirm\n wait 1\n tap btn_Pause\n until popup PausePopup\n tap "
+        "btn_Retry\n wait 3\n expect ready true");
     EXPECT_FALSE(IsShown("Focus"));
     EXPECT_THAT(ServiceTest::Events(), testing::Not(testing::Contains("analytics finish_tut_booster")));
 }
@@ -56,7 +58,8 @@ TEST_F(MetaGameTest, ABoosterCostsAWholeVideoAndIsOfferedAgainOnlyWhenItIsOver) 
     EXPECT_FALSE(IsSpedUp());
 
     for (const auto& [button, isRunning] : {std::pair{"btn_speed_up", &IsSpedUp}, std::pair{"btn_freeze", &IsFrozen}}) {
-        Play(fmt::format("tap {}\n until ad rewarded 1\n wait 30\n tap btn_ad_close\n wait 7.8\n expect ad \"\"", button));
+        Play(fmt::format("tap {}\n until ad rewarded 1\n wait 30\n tap btn_ad_close\n wait 7.8\n expect ad \"\"",
+                         button));
         EXPECT_TRUE(isRunning()) << button;
         EXPECT_FALSE(IsShown(button));
 
@@ -73,12 +76,18 @@ TEST_F(MetaGameTest, AFirstSessionSendsItsEventsInOrderAndSchedulesItsReminders)
     EXPECT_TRUE(IsShown("Strip"));
     Play("tap btn_NextGame\n until ad interstitial 1\n wait 1");
 
-    const char* paid = R"(analytics paid_ad_impression {"valuemicros":0,"value":0.0,"currency":"USD","precision":"Exact"})";
+    const char* paid =
+        R"(analytics paid_ad_impression {"valuemicros":0,"value":0.0,"currency":"USD","precision":"Exact"})";
     const char* adView = R"(attribution af_ad_view {"af_adrev_ad_type":""})";
-    EXPECT_THAT(ServiceTest::Events(), ElementsAre("analytics app_loading", "analytics my_first_open", "attribution LaunchApp", "analytics app_loading", "engine TEST",
-        R"(attribution start_game {"start_game":""})", R"(attribution level_5 {"level_value":"5"})", "analytics game_scene_play_0005", R"(analytics play_level {"level_name":5})",
-        adView, paid, R"(analytics show_video {"placement_name":"Action_0"})",
-        R"(analytics show_interstitial {"placement_name":"next_game"})", adView, "analytics NextGame_clicked", paid));
+    EXPECT_THAT(
+        ServiceTest::Events(),
+        testing::ElementsAre("analytics app_loading", "analytics my_first_open", "attribution LaunchApp",
+                             "analytics app_loading", "engine TEST", R"(attribution start_game {"start_game":""})",
+                             R"(attribution level_5 {"level_value":"5"})", "analytics game_scene_play_0005",
+                             R"(analytics play_level {"level_name":5})", adView, paid,
+                             R"(analytics show_video {"placement_name":"Action_0"})",
+                             R"(analytics show_interstitial {"placement_name":"next_game"})", adView,
+                             "analytics NextGame_clicked", paid));
     EXPECT_THAT(session.host.files.Read("Notifications.json"), testing::HasSubstr(R"("due":"2027-03-03T15:00:00")"));
     EXPECT_TRUE(session.host.requestedUrls.empty());
 }
