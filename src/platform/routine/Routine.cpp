@@ -55,7 +55,7 @@ private:
 
     void Resume() {
         while (!IsOver()) {
-            const Routine::Handle current = Innermost();
+            Routine::Handle current = Innermost();
             if (!current) return _lifetime.Dispose();
             current.promise()._wait = {};
             current.resume();

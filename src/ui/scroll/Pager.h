@@ -38,7 +38,7 @@ public:
     Ref<ScrollArea> Area();
 
     void Start() override;
-    void OnBeginDrag(const PointerEvent& event) override { mouseDownPos = event.position; }
+    void OnBeginDrag(const PointerEvent& event) override { mouseDownPos = event.pressPosition; }
 
 protected:
     static constexpr float kSecondsPerPage = 0.35F;

@@ -3,17 +3,23 @@
 #include "platform/canvas/controls/ScrollArea.h"
 #include "ui/SetupChecks.h"
 
+#include <utility>
+
 namespace hearthline {
 
 void VerticalScrollRect::SetScrollState(ScrollDirection state) {
-    _scrollState = state;
+    const bool wasHandedOver = std::exchange(_scrollState, state) == ScrollDirection::Horizon;
     const Ref<ScrollArea> myScroll = GetComponent<ScrollArea>();
-    if (HasTarget(*this, myScroll)) myScroll->vertical = state != ScrollDirection::Horizon;
+    if (!HasTarget(*this, myScroll)) return;
+
+    myScroll->vertical = state != ScrollDirection::Horizon;
+    // The slant of a sideways drag must not set the page gliding.
+    if (wasHandedOver) myScroll->StopMovement();
 }
 
 void VerticalScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (!Active) return;
-    mouseDownPos = event.position;
+    mouseDownPos = event.pressPosition;
     SetScrollState(ScrollDirection::Default);
 }
 

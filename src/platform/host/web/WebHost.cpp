@@ -1,0 +1,133 @@
+#include "platform/host/web/WebHost.h"
+
+#include "platform/Runtime.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Log.h"
+#include "platform/host/AssetFolders.h"
+#include "platform/host/web/Browser.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <utility>
+
+namespace hearthline {
+namespace {
+
+void WriteToConsole(LogLevel level, std::string_view text) {
+    const std::string line(text);
+    switch (level) {
+        case LogLevel::Info: return emscripten_console_log(line.c_str());
+        case LogLevel::Warning: return emscripten_console_warn(line.c_str());
+        case LogLevel::Error: return emscripten_console_error(line.c_str());
+    }
+}
+
+void OpenGraphics() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    // The renderer draws into a target of its own, which has the depth and the samples.
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#game", &attributes);
+    if (context <= 0) throw Error("the canvas gives no WebGL2 context");
+    emscripten_webgl_make_context_current(context);
+}
+
+WebHost& RunningHost() {
+    return static_cast<WebHost&>(Host::Current());
+}
+
+}  // namespace
+
+WebHost::WebHost() {
+    Log::SetSink(&WriteToConsole);
+    OpenGraphics();
+    _renderer.emplace();
+}
+
+void WebHost::Run() {
+    BrowserStart();
+}
+
+void WebHost::RunFrame(double now) {
+    const double last = std::exchange(_lastFrame, now).value_or(now);
+    Runtime::Current().Step(now - last);
+    Guarded([this] { _renderer->Draw(screenSize.x, screenSize.y); });
+}
+
+void WebHost::Fail(const std::string& message) {
+    BrowserFail(message.c_str());
+}
+
+std::optional<std::string> WebHost::ReadAsset(const std::string& path) const {
+    return ReadFromFolders({"/authored", "/generated"}, path);
+}
+
+std::unique_ptr<Download> WebHost::StartDownload(const std::string& url, size_t maxBytes) {
+    return std::make_unique<BrowserDownload>(url, maxBytes);
+}
+
+std::string WebHost::LanguageTag() const {
+    return TakeBrowserText(BrowserLanguage());
+}
+
+bool WebHost::OpenUrl(const std::string& url) {
+    return BrowserOpenUrl(url.c_str());
+}
+
+void WebHost::ShowNotification(const std::string& title, const std::string& text) {
+    BrowserNotify(title.c_str(), text.c_str());
+}
+
+// What Browser.js calls. Places are pixels of the canvas from its bottom left.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void HearthlineFrame(double now) {
+    RunningHost().RunFrame(now);
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlineResize(int width, int height, float left, float right, float top, float bottom) {
+    RunningHost().screenSize = {width, height};
+    RunningHost().safeInsets = {left, right, top, bottom};
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlinePress(float x, float y) {
+    RunningHost().input.Press({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlineMove(float x, float y) {
+    RunningHost().input.Move({x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlineRelease() {
+    RunningHost().input.Release();
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlineCancel() {
+    RunningHost().input.Cancel();
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlineKey(int character) {
+    constexpr std::pair<int, Key> kKeys[] = {
+        {'a', Key::A}, {'d', Key::D}, {'s', Key::S}, {'\b', Key::Backspace}, {'\r', Key::Enter}};
+
+    InputQueue& input = RunningHost().input;
+    for (const auto& [code, key] : kKeys) {
+        if (code == character) input.PressKey(key);
+    }
+    if (character >= ' ' && character <= '~') input.Type(std::string(1, static_cast<char>(character)));
+}
+
+/// A hidden page gets no more frames and may be closed without another word.
+EMSCRIPTEN_KEEPALIVE void HearthlineFocus(bool isVisible) {
+    if (!isVisible) RunningHost().input.Cancel();
+    Runtime::Current().SetPaused(!isVisible);
+    Runtime::Current().SetFocus(isVisible);
+}
+}
+
+}  // namespace hearthline
