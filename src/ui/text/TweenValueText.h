@@ -10,7 +10,7 @@
 
 namespace hearthline {
 
-class AudioClip;
+struct AudioClip;
 
 ENUM(TextChangeAction, Set, Add, TweenTo, EasedTweenTo, Stop);
 

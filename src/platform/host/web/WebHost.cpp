@@ -14,12 +14,13 @@
 namespace hearthline {
 namespace {
 
+/// The game goes on after whatever it logs, so the console's own errors are left to crashes.
 void WriteToConsole(LogLevel level, std::string_view text) {
     const std::string line(text);
     switch (level) {
         case LogLevel::Info: return emscripten_console_log(line.c_str());
         case LogLevel::Warning: return emscripten_console_warn(line.c_str());
-        case LogLevel::Error: return emscripten_console_error(line.c_str());
+        case LogLevel::Error: return emscripten_console_warn(("error: " + line).c_str());
     }
 }
 
