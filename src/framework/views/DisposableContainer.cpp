@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-namespace hearthline::DisposableContainerExtensions {
+namespace hearthline::inline DisposableContainerExtensions {
 
 Subscription DisposeWith(const Subscription& subscription, IDisposableContainer& container) {
     if (container.Disposer().IsDisposed()) {
@@ -16,4 +16,4 @@ Subscription DisposeWith(const Subscription& subscription, IDisposableContainer&
     return subscription.AddTo(container.Disposer());
 }
 
-}  // namespace hearthline::DisposableContainerExtensions
+}  // namespace hearthline::inline DisposableContainerExtensions
