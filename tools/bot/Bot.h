@@ -21,6 +21,9 @@ public:
         std::uint64_t seed = 0;
     };
 
+    /// Unhurried random play; each game number plays differently.
+    static Manner Careless(int game) { return {Style::Careless, 1.5, static_cast<std::uint64_t>(game)}; }
+
     Bot(Finger finger, Manner manner) : _finger(std::move(finger)), _manner(manner), _dice(manner.seed) {}
 
     /// Plays until the win or game-over popup takes clicks, for this long at most.

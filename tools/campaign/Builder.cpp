@@ -17,12 +17,16 @@ constexpr float kMostHouses = 14;
 constexpr float kHousesPerWave = 4;
 
 // Difficulty is how leisurely a competent player can be and still win, in seconds for each gesture.
-constexpr float kEasiestPace = 4;
-constexpr float kHardestPace = 1.6F;
-constexpr float kEasiestStrength = 0.5F;
-constexpr float kHardestStrength = 1.2F;
-constexpr float kStrengthStep = 0.1F;
-constexpr int kStrengthSteps = 6;
+constexpr float kEasiestPace = 3.5F;
+constexpr float kHardestPace = 1.5F;
+constexpr float kEasiestStrength = 0.3F;
+constexpr float kHardestStrength = 1.0F;
+constexpr float kStrengthStep = 0.12F;
+constexpr int kStrengthSteps = 4;
+
+// Play without a plan should carry a player through the easy levels, and not through the hard ones.
+constexpr int kCarelessGames = 4;
+constexpr float kCarelessLeeway = 1.6F;
 
 constexpr double kShortestWin = 30;
 constexpr double kLongestWin = 110;
@@ -38,6 +42,7 @@ constexpr float kStrayCost = 0.02F;
 struct Plan {
     const Layout* layout;
     int houses;
+    float carelessWins;
     float pace;
     float strength;
 };
@@ -50,7 +55,7 @@ Plan PlanFor(int index) {
 
     const Layout& layout = Layouts()[static_cast<std::size_t>(place) % Layouts().size()];
     const int houses = RoundToInt(Lerp(kFewestHouses, kMostHouses, progress) + wave * kHousesPerWave);
-    return {&layout, std::clamp(houses, layout.fewestHouses, layout.mostHouses),
+    return {&layout, std::clamp(houses, layout.fewestHouses, layout.mostHouses), Lerp<float>(kCarelessGames, -1, difficulty),
             Lerp(kEasiestPace, kHardestPace, difficulty), Lerp(kEasiestStrength, kHardestStrength, difficulty)};
 }
 
@@ -89,6 +94,14 @@ bool IsWonAtLeisure(Arena& arena, const Level& level, int index, float pace) {
     return true;
 }
 
+int CarelessWins(Arena& arena, const Level& level, int index) {
+    int wins = 0;
+    for (int game = 0; game < kCarelessGames; ++game) {
+        wins += arena.Play(level, index, Bot::Careless(game), kLongestSlowWin).IsWon() ? 1 : 0;
+    }
+    return wins;
+}
+
 /// The cast with the strongest rivals that a leisurely player still beats, if that makes a good game.
 std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData& common, int index, std::uint64_t seed) {
     const Plan plan = PlanFor(index);
@@ -96,10 +109,14 @@ std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData
     for (int step = 0; step < kStrengthSteps; ++step) {
         const float strength = plan.strength - kStrengthStep * static_cast<float>(step);
         const Level level = Cast(sketch, common, strength, seed);
-        if (!IsWonAtLeisure(arena, level, index, plan.pace)) continue;
 
         const Arena::Result brisk = arena.Play(level, index, {}, kLongestWin);
-        if (!brisk.IsWon() || brisk.seconds < kShortestWin) return std::nullopt;
+        if (brisk.IsWon() && brisk.seconds < kShortestWin) return std::nullopt;
+        if (!brisk.IsWon() || !IsWonAtLeisure(arena, level, index, plan.pace)) continue;
+
+        const float excess = static_cast<float>(CarelessWins(arena, level, index)) - plan.carelessWins;
+        if (excess < -kCarelessLeeway) continue;
+        if (excess > kCarelessLeeway) return std::nullopt;
         if (!arena.Play(level, index, {Bot::Style::Idle}).IsLost()) return std::nullopt;
 
         fmt::print(stderr, "level {}: {}, {} houses, strength {:.2f}, won in {:.0f} s\n", index + 1, plan.layout->name,

@@ -9,8 +9,9 @@ namespace hearthline {
 namespace {
 
 constexpr int kLevelsPerRow = 10;
-constexpr double kCarelessPace = 1.5;
 constexpr double kLeisurelyPace = 3;
+/// Other games than those by which the builder chose the levels.
+constexpr int kFirstGame = 100;
 constexpr int kPercent = 100;
 
 struct Tally {
@@ -42,8 +43,7 @@ Tally Measure(Arena& arena, int index, int carelessGames) {
     tally.idleLosses = arena.Play(level, index, {Bot::Style::Idle}).IsLost() ? 1 : 0;
 
     for (; tally.carelessGames < carelessGames; ++tally.carelessGames) {
-        const Bot::Manner careless{Bot::Style::Careless, kCarelessPace, static_cast<std::uint64_t>(tally.carelessGames)};
-        if (arena.Play(level, index, careless).IsWon()) ++tally.carelessWins;
+        if (arena.Play(level, index, Bot::Careless(kFirstGame + tally.carelessGames)).IsWon()) ++tally.carelessWins;
     }
     return tally;
 }

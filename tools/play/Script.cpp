@@ -85,7 +85,7 @@ const GameBoard& Board() {
 
 void Autoplay(const Call& call) {
     if (Bot(call.MakeFinger(), {}).Play(call.Seconds(0)) == Bot::Outcome::Undecided) {
-        throw PlayError("the level is neither won nor lost");
+        throw PlayError("the level is neither won nor lost: " + PlayState::Field(call.session, "houses"));
     }
 }
 
