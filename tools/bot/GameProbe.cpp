@@ -15,7 +15,7 @@ Ref<GameBoard> GameProbe::Board() {
 bool GameProbe::IsReady() {
     const Ref<GameBoard> board = Board();
     return board && !board->Houses.empty() && !GameRoot::Instance->IsChangingLevel() && !IsPaused() &&
-           !BaseView::Kernel().disableInput.Value();
+           !BaseView::Kernel().disableInput.Value() && !board->IsCovered();
 }
 
 bool GameProbe::IsPaused() {

@@ -33,6 +33,8 @@ constexpr double kLongestWin = 110;
 constexpr double kLongestSlowWin = 170;
 
 constexpr int kAttempts = 400;
+constexpr int kAttemptsPerLayout = 30;
+constexpr float kLandmarkChance = 0.6F;
 constexpr int kNudges = 2500;
 constexpr float kLongestNudge = 0.9F;
 constexpr float kGridPerUnit = 10;
@@ -40,6 +42,7 @@ constexpr float kGridPerUnit = 10;
 constexpr float kStrayCost = 0.02F;
 
 struct Plan {
+    int index;
     const Layout* layout;
     int houses;
     float carelessWins;
@@ -47,16 +50,21 @@ struct Plan {
     float strength;
 };
 
-Plan PlanFor(int index) {
+/// A layout that gives no good level in many attempts hands its turn to the next.
+Plan PlanFor(int index, int attempt) {
     const int place = index - kHandMadeLevels;
     const float progress = static_cast<float>(place) / (kCampaignLevels - kHandMadeLevels - 1);
     const float wave = kWave[static_cast<std::size_t>(place) % kWave.size()];
     const float difficulty = (progress + wave - kWave.front()) / (1 + kWave.back() - kWave.front());
 
-    const Layout& layout = Layouts()[static_cast<std::size_t>(place) % Layouts().size()];
+    const Layout& layout = Layouts()[static_cast<std::size_t>(place + attempt / kAttemptsPerLayout) % Layouts().size()];
     const int houses = RoundToInt(Lerp(kFewestHouses, kMostHouses, progress) + wave * kHousesPerWave);
-    return {&layout, std::clamp(houses, layout.fewestHouses, layout.mostHouses), Lerp<float>(kCarelessGames, -1, difficulty),
-            Lerp(kEasiestPace, kHardestPace, difficulty), Lerp(kEasiestStrength, kHardestStrength, difficulty)};
+    return {index,
+            &layout,
+            std::clamp(houses, layout.fewestHouses, layout.mostHouses),
+            Lerp<float>(kCarelessGames, -1, difficulty),
+            Lerp(kEasiestPace, kHardestPace, difficulty),
+            Lerp(kEasiestStrength, kHardestStrength, difficulty)};
 }
 
 Vec2 OnGrid(Vec2 place) {
@@ -103,8 +111,9 @@ int CarelessWins(Arena& arena, const Level& level, int index) {
 }
 
 /// The cast with the strongest rivals that a leisurely player still beats, if that makes a good game.
-std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData& common, int index, std::uint64_t seed) {
-    const Plan plan = PlanFor(index);
+std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData& common, const Plan& plan,
+                             std::uint64_t seed) {
+    const int index = plan.index;
 
     for (int step = 0; step < kStrengthSteps; ++step) {
         const float strength = plan.strength - kStrengthStep * static_cast<float>(step);
@@ -129,21 +138,24 @@ std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData
 }  // namespace
 
 Level BuildLevel(Arena& arena, const HouseData& common, int index, std::uint64_t seed) {
-    const Plan plan = PlanFor(index);
     RandomGenerator dice(seed * kCampaignLevels + static_cast<std::uint64_t>(index));
 
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const Plan plan = PlanFor(index, attempt);
         Sketch sketch(plan.houses, arena.Shapes(), dice);
         plan.layout->draw(sketch);
         if (sketch.Chance(0.5F)) sketch.Flip();
+        if (sketch.Chance(kLandmarkChance)) sketch.AddLandmark();
+        // Every other time that a layout comes round, it is played from the other side.
+        if ((index - kHandMadeLevels) / SizeOf(Layouts()) % 2 == 1) sketch.SwapSides();
 
         std::vector<Vec2> places = sketch.Places();
         if (!Settle(places, Survey(arena.Shapes(), sketch.Obstacles()), dice)) continue;
         sketch.SetPlaces(places);
 
-        if (std::optional<Level> level = Balance(arena, sketch, common, index, dice.NextBits())) return *level;
+        if (std::optional<Level> level = Balance(arena, sketch, common, plan, dice.NextBits())) return *level;
     }
-    throw Error(fmt::format("no {} of {} houses makes a good level {}", plan.layout->name, plan.houses, index + 1));
+    throw Error(fmt::format("no layout makes a good level {}", index + 1));
 }
 
 bool Tidy(Level& level, const std::vector<Outline>& shapes, std::uint64_t seed) {

@@ -239,7 +239,7 @@ void Hourglass(Sketch& sketch) {
 constexpr Layout kLayouts[] = {
     {"ring", 6, 10, Ring},           {"gatehouse", 5, 13, Gatehouse},
     {"quarry", 6, 14, Quarry},       {"three fields", 6, 14, ThreeFields},
-    {"lanes", 6, 12, Lanes},         {"siege", 5, 14, Siege},
+    {"lanes", 6, 11, Lanes},         {"siege", 5, 14, Siege},
     {"fords", 6, 14, Fords},         {"horseshoe", 5, 13, Horseshoe},
     {"wheel", 6, 11, Wheel},         {"serpent", 6, 12, Serpent},
     {"feud", 6, 14, Feud},           {"fortress", 5, 13, Fortress},

@@ -20,6 +20,10 @@ constexpr int kThrowsPerHouse = 60;
 /// More room than this does not make a place better, or every house would stand on the rim.
 constexpr float kAmpleRoom = 1.5F;
 
+/// On the rim a landmark would be in nobody's way.
+constexpr float kLandmarkInset = 0.75F;
+constexpr float kLandmarkRoom = 1;
+
 Vec2 Twin(Vec2 place, Symmetry symmetry) {
     return symmetry == Symmetry::Mirror ? Vec2(-place.x, place.y) : -place;
 }
@@ -67,6 +71,28 @@ void Sketch::Flip() {
         obstacle.position.x = -obstacle.position.x;
         obstacle.rotation.y = -obstacle.rotation.y;
     }
+}
+
+void Sketch::SwapSides() {
+    for (Site& site : _sites) {
+        site.place = -site.place;
+        if (site.role == Role::Player) {
+            site.role = Role::Red;
+        } else if (site.role == Role::Red) {
+            site.role = Role::Player;
+        }
+    }
+
+    // Every obstacle looks the same after half a turn.
+    for (ImpedimentData& obstacle : _obstacles) obstacle.position = -obstacle.position;
+}
+
+void Sketch::AddLandmark() {
+    const Vec2 place = RoomiestPlace(Symmetry::None) * kLandmarkInset;
+    if (Survey(_shapes, _obstacles).RoomFromObstacles(place) < kLandmarkRoom) return;
+
+    if (Chance(0.5F)) return Rocks(place, kRocksAcross);
+    Pond(place, {kPondLength - 1, kPondWidth - 1}, Between(0, 180));
 }
 
 std::vector<Vec2> Sketch::Places() const {

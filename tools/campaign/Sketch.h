@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "campaign/Survey.h"
 #include "platform/core/Random.h"
 
@@ -22,7 +21,8 @@ public:
         Role role;
     };
 
-    Sketch(int houseCount, const std::vector<Outline>& shapes, RandomGenerator& dice) : _houseCount(houseCount), _shapes(shapes), _dice(dice) {}
+    Sketch(int houseCount, const std::vector<Outline>& shapes, RandomGenerator& dice)
+        : _houseCount(houseCount), _shapes(shapes), _dice(dice) {}
 
     int HouseCount() const { return _houseCount; }
     const std::vector<Site>& Sites() const { return _sites; }
@@ -41,6 +41,10 @@ public:
     void Scatter(Symmetry symmetry);
     /// Swaps left and right.
     void Flip();
+    /// Gives the player Red's places and Red the player's, and turns the board round to suit.
+    void SwapSides();
+    /// Puts rocks or a small pond on free ground.
+    void AddLandmark();
 
     std::vector<Vec2> Places() const;
     void SetPlaces(const std::vector<Vec2>& places);

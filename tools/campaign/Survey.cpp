@@ -65,7 +65,7 @@ float GapToHouse(Vec2 house, Vec2 from, Vec2 to) {
 }
 
 /// Adds up what is wrong, and puts it into words when asked to.
-struct Tally {
+struct Findings {
     template <class... Args>
     void Add(float flaw, fmt::format_string<Args...> what, Args&&... args) {
         if (flaw <= 0) return;
@@ -121,29 +121,29 @@ Survey::Sight Survey::Look(const std::vector<Vec2>& houses, std::size_t from, st
 }
 
 float Survey::Flaws(const std::vector<Vec2>& houses, std::vector<std::string>* faults) const {
-    Tally tally{faults};
+    Findings findings{faults};
     std::vector<std::size_t> group(houses.size());
     std::iota(group.begin(), group.end(), 0);
 
     for (std::size_t a = 0; a < houses.size(); ++a) {
         const Vec2 beyond = glm::abs(houses[a]) - kHouseLimit;
-        tally.Add(std::max(beyond.x, beyond.y), "house {} is off the board", a);
-        tally.Add(-RoomFromObstacles(houses[a]), "house {} is too near an obstacle", a);
+        findings.Add(std::max(beyond.x, beyond.y), "house {} is off the board", a);
+        findings.Add(-RoomFromObstacles(houses[a]), "house {} is too near an obstacle", a);
 
         for (std::size_t b = 0; b < a; ++b) {
-            tally.Add(kHouseSpacing - glm::distance(houses[a], houses[b]), "houses {} and {} are too near", b, a);
+            findings.Add(kHouseSpacing - glm::distance(houses[a], houses[b]), "houses {} and {} are too near", b, a);
 
             const Sight sight = Look(houses, a, b);
-            if (sight == Sight::Doubtful) tally.Add(kDoubtfulLinkFlaw, "the link {}-{} grazes something", b, a);
+            if (sight == Sight::Doubtful) findings.Add(kDoubtfulLinkFlaw, "the link {}-{} grazes something", b, a);
             if (sight == Sight::Free)
                 std::replace(group.begin(), group.end(), std::size_t{group[a]}, std::size_t{group[b]});
         }
     }
 
     for (std::size_t house = 1; house < houses.size(); ++house) {
-        if (group[house] != group[0]) tally.Add(kCutOffHouseFlaw, "house {} cannot be reached", house);
+        if (group[house] != group[0]) findings.Add(kCutOffHouseFlaw, "house {} cannot be reached", house);
     }
-    return tally.total;
+    return findings.total;
 }
 
 float Survey::GapToObstacles(Vec2 from, Vec2 to) const {

@@ -106,6 +106,8 @@ public:
     static std::pair<Vec2, Vec2> Crop(Vec2 from, Vec2 to);
 
     // The pointer.
+    /// Some popups and dialogs leave the game running; a press on them is still not meant for the board.
+    bool IsCovered() const;
     Ref<HouseView> SelectHouse(const Ray& ray) const;
     /// The nearest house but the one pressed on, if it is nearer than `minDistance`.
     Ref<HouseView> GetNearbyHouse(float minDistance, Vec3 point) const;

@@ -14,25 +14,25 @@
 namespace hearthline {
 namespace {
 
-using QuorlExtensions::CopyXZ;
 using MyVectorExtensions::RemoveY;
+using QuorlExtensions::CopyXZ;
 
 /// The trail of a swipe floats this far in front of the ground.
 constexpr float kTrailLift = 2;
-
-/// Some popups and dialogs leave the game running; a press on them is still not meant for the board.
-bool IsBoardCovered(const Ref<ScreenRoot>& root) {
-    if (!root) return false;
-
-    const Ref<InScreenPopup> popup = root->GetCurrentPopup();
-    return popup ? popup->state != PopupState::MovingOut : root->IsAnyPopupOrDialogShow();
-}
 
 }  // namespace
 
 Subscription GameBoard::InputHandle() {
     const auto takesInput = [] { return !Kernel().pause.Value() && !Kernel().disableInput.Value(); };
     return Timers::EveryFrame().Where(takesInput).Subscribe([this] { HandlePointer(); }).AddTo(*this);
+}
+
+bool GameBoard::IsCovered() const {
+    const Ref<hearthline::ScreenRoot> root = ScreenRoot();
+    if (!root) return false;
+
+    const Ref<InScreenPopup> popup = root->GetCurrentPopup();
+    return popup ? popup->state != PopupState::MovingOut : root->IsAnyPopupOrDialogShow();
 }
 
 void GameBoard::HandlePointer() {
@@ -60,7 +60,7 @@ void GameBoard::HandlePointer() {
 
 void GameBoard::Press(const Ray& ray) {
     EndGesture();
-    if (IsBoardCovered(ScreenRoot())) return;
+    if (IsCovered()) return;
 
     _mouseOnView = SelectHouse(ray);
     if (_mouseOnView && _mouseOnView->color.Value() == Owner::kPlayer) {
