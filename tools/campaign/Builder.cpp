@@ -34,6 +34,7 @@ constexpr double kLongestSlowWin = 170;
 
 constexpr int kAttempts = 400;
 constexpr int kAttemptsPerLayout = 30;
+constexpr int kLayoutsAway = 7;
 constexpr float kLandmarkChance = 0.6F;
 constexpr int kNudges = 2500;
 constexpr float kLongestNudge = 0.9F;
@@ -50,14 +51,15 @@ struct Plan {
     float strength;
 };
 
-/// A layout that gives no good level in many attempts hands its turn to the next.
+/// A layout that gives no good level in many attempts hands its turn to one that no level nearby has.
 Plan PlanFor(int index, int attempt) {
     const int place = index - kHandMadeLevels;
     const float progress = static_cast<float>(place) / (kCampaignLevels - kHandMadeLevels - 1);
     const float wave = kWave[static_cast<std::size_t>(place) % kWave.size()];
     const float difficulty = (progress + wave - kWave.front()) / (1 + kWave.back() - kWave.front());
 
-    const Layout& layout = Layouts()[static_cast<std::size_t>(place + attempt / kAttemptsPerLayout) % Layouts().size()];
+    const Layout& layout =
+        Layouts()[static_cast<std::size_t>(place + attempt / kAttemptsPerLayout * kLayoutsAway) % Layouts().size()];
     const int houses = RoundToInt(Lerp(kFewestHouses, kMostHouses, progress) + wave * kHousesPerWave);
     return {index,
             &layout,

@@ -1,4 +1,8 @@
 #include "campaign/Builder.h"
+#include "campaign/Writers.h"
+#include "data/databases/DatabaseLoader.h"
+#include "data/databases/LevelDatabase.h"
+#include "platform/scene/Resources.h"
 #include "support/BoardTest.h"
 
 namespace hearthline {
@@ -42,6 +46,16 @@ TEST_F(CampaignTest, TheSurveyNoticesEachKindOfFault) {
     EXPECT_THAT(faults, testing::UnorderedElementsAre("the link 0-1 grazes something", "house 3 is off the board",
                                                       "houses 2 and 3 are too near", "house 4 is too near an obstacle",
                                                       "house 4 cannot be reached"));
+}
+
+TEST_F(CampaignTest, TheBuilderMakesASoundLevelAndWritesItAsTheGameReadsIt) {
+    const HouseData& common = DatabaseLoader::LevelDatabase->commonHouse;
+    std::vector<Level> levels = arena->Campaign();
+    const Level& built = levels.emplace_back(BuildLevel(*arena, common, kHandMadeLevels, 2));
+    EXPECT_EQ(Survey(arena->Shapes(), built.impediment).Flaws(Survey::PlacesOf(built)), 0);
+
+    host.assets["Rebuilt.json"] = DatabaseText(levels, common);
+    EXPECT_TRUE(Resources::Load<LevelDatabase>("Rebuilt")->levels == levels);
 }
 
 class CampaignPlayTest : public BoardTest, public testing::WithParamInterface<int> {};
