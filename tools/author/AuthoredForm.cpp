@@ -5,8 +5,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Resources.h"
 
-#include <nlohmann/json.hpp>
-
 namespace hearthline {
 namespace {
 

@@ -2,8 +2,11 @@
 
 #include "platform/reflect/Json.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hearthline {
 
+class Component;
 class SceneObject;
 
 /// Writes values and objects as they are written by hand in scenes and assets.
