@@ -44,3 +44,18 @@ function(sources_in variable)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
+
+# Compiles each folder of a target as one file, if asked to. That is three times quicker from scratch and slower
+# after an edit, so it suits the builds that only CI makes. File-local names must differ within a folder.
+option(HEARTHLINE_JOIN_FOLDERS "Compile each folder as one file" OFF)
+function(join_folders target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${HEARTHLINE_JOIN_FOLDERS} UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "/app/classes/")
+    foreach(source ${sources})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()

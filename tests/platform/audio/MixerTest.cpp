@@ -1,0 +1,58 @@
+#include "platform/audio/Mixer.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundFormat.h"
+#include "platform/scene/Resources.h"
+#include "support/RuntimeTest.h"
+
+namespace hearthline {
+namespace {
+
+class MixerTest : public RuntimeTest {
+protected:
+    MixerTest() { host.sound.capture = true; }
+
+    static const AudioClip& Clip(const std::string& name) { return *Resources::Load<AudioClip>("Sounds/" + name); }
+
+    /// The loudest sample since the last look.
+    float TakePeak() {
+        float peak = 0;
+        for (const float sample : std::exchange(host.sound.samples, {})) peak = std::max(peak, std::abs(sample));
+        return peak;
+    }
+};
+
+TEST_F(MixerTest, AHundredArrivalsAFrameAreHardlyLouderThanOne) {
+    Mixer::PlayOneShot(Clip("OnHouseAttackedByHuman"), 1);
+    RunSeconds(1);
+    const float single = TakePeak();
+    EXPECT_GT(single, 0.02);
+
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int i = 0; i < 100; ++i) Mixer::PlayOneShot(Clip("OnHouseAttackedByHuman"), 1);
+        RunFrames();
+    }
+    EXPECT_LT(TakePeak(), 2 * single);
+}
+
+TEST_F(MixerTest, TheMusicLoopsWithoutAGapOrAClick) {
+    const AudioClip& music = Clip("GamePlay");
+    ASSERT_GE(music.seconds, 30);
+    Mixer::Start(music, 1, true);
+    RunSeconds(music.seconds + 1);
+
+    const std::vector<float>& samples = host.sound.samples;
+    const auto largestStep = [&](std::size_t from, std::size_t to) {
+        float step = 0;
+        for (std::size_t i = from; i < to; ++i) step = std::max(step, std::abs(samples[i] - samples[i - kSoundChannels]));
+        return step;
+    };
+    const std::size_t seam = std::lround(music.seconds * kSampleRate) * kSoundChannels;
+    const std::size_t halfSecond = kSampleRate / 2 * kSoundChannels;
+    EXPECT_GT(largestStep(seam - 200, seam - 8), 0);
+    EXPECT_LE(largestStep(seam - 4, seam + 4), largestStep(seam + 8, seam + halfSecond));
+    EXPECT_LT(TakePeak(), 0.99);
+}
+
+}  // namespace
+}  // namespace hearthline
