@@ -21,15 +21,6 @@ double SecondsToMidnight() {
     return (now.Date().AddDays(1) - now).TotalSeconds();
 }
 
-void StoreServerDate(const std::string& answer) {
-    const std::optional<DateTime> date = DateTime::TryParse(answer);
-    if (!date) return;
-
-    const int dayKey = MyArrayExtensions::ToEpoch(*date);
-    PlayerDataController::SetLastLoggedEpochDate(dayKey);
-    Log::Info("Epoch Server Time:{0}", dayKey);
-}
-
 void LogRequestError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -75,6 +66,15 @@ void BaseKernel::OnFocus(bool hasFocus) {
 void BaseKernel::AskTimeService() {
     if (timeScriptUrl.empty()) return;
     DisposeWith(Http::GetText(timeScriptUrl).Subscribe(StoreServerDate, LogRequestError), *this);
+}
+
+void BaseKernel::StoreServerDate(const std::string& answer) {
+    const std::optional<DateTime> date = DateTime::TryParse(answer);
+    if (!date) return;
+
+    const int dayKey = MyArrayExtensions::ToEpoch(*date);
+    PlayerDataController::SetLastLoggedEpochDate(dayKey);
+    Log::Info("Epoch Server Time:{0}", dayKey);
 }
 
 Routine BaseKernel::WatchForMidnight() {

@@ -22,6 +22,9 @@ public:
     void OnFocus(bool hasFocus) override;
     void OnQuit() override { OnTick(); }
 
+    /// Keeps the day of the time service's answer; a text that is no date is ignored.
+    static void StoreServerDate(const std::string& answer);
+
 private:
     void AskTimeService();
     Routine WatchForMidnight();

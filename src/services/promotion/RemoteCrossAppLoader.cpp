@@ -14,17 +14,6 @@ namespace {
 
 constexpr float kFirstDownloadDelay = 1;
 
-std::optional<CrossAppData> ReadList(const std::string& text) {
-    try {
-        CrossAppData data = FromJson<CrossAppData>(text);
-        if (data.list_view_ads.empty()) throw DataError("it lists no title");
-        return data;
-    } catch (const DataError& error) {
-        Log::Error("Cannot use cross_app_data: {}", error.what());
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 void RemoteCrossAppLoader::Register() {
@@ -52,6 +41,17 @@ void RemoteCrossAppLoader::StartRemoteLoading() {
     }
 }
 
+std::optional<CrossAppData> RemoteCrossAppLoader::ReadList(const std::string& text) {
+    try {
+        CrossAppData data = FromJson<CrossAppData>(text);
+        if (data.list_view_ads.empty()) throw DataError("it lists no title");
+        return data;
+    } catch (const DataError& error) {
+        Log::Error("Cannot use cross_app_data: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 void RemoteCrossAppLoader::LoadAdsData(const CrossAppData& remoteData) {
     for (int i = 0; i < SizeOf(remoteData.list_view_ads); ++i) {
         const auto download = [this, entry = remoteData.list_view_ads[i]] { Download(entry); };
@@ -60,10 +60,12 @@ void RemoteCrossAppLoader::LoadAdsData(const CrossAppData& remoteData) {
 }
 
 Observable<Asset<Texture>> RemoteCrossAppLoader::GetWWWTexture2D(const std::string& url) {
-    return Observable<Asset<Texture>>([url](const Observer<Asset<Texture>>& observer) { GetWWWCore(url, observer, observer.GetSubscription()); });
+    return Observable<Asset<Texture>>(
+        [url](const Observer<Asset<Texture>>& observer) { GetWWWCore(url, observer, observer.GetSubscription()); });
 }
 
-void RemoteCrossAppLoader::GetWWWCore(const std::string& url, const Observer<Asset<Texture>>& observer, const Subscription& cancellationToken) {
+void RemoteCrossAppLoader::GetWWWCore(const std::string& url, const Observer<Asset<Texture>>& observer,
+                                      const Subscription& cancellationToken) {
     const auto onSheet = [observer](const Asset<Texture>& sheet) { observer.OnLast(sheet); };
     const auto onError = [observer](const std::exception_ptr& error) { observer.OnError(error); };
     cancellationToken.Add(Http::GetTexture(url).Subscribe(onSheet, onError));

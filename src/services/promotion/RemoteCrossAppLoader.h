@@ -3,6 +3,7 @@
 #include "framework/views/BaseView.h"
 #include "services/promotion/CrossAppData.h"
 
+#include <optional>
 #include <string>
 
 namespace hearthline {
@@ -19,14 +20,17 @@ public:
 
     void Register() override;
 
-    /// Does nothing until the remote values are ready; a list that cannot be used is logged.
+    /// Does nothing until the remote values are ready.
     void StartRemoteLoading();
+    /// Empty, with a line in the log, for a list that cannot be used.
+    static std::optional<CrossAppData> ReadList(const std::string& text);
     void LoadAdsData(const CrossAppData& remoteData);
 
     /// One texture or an error; disposing the subscription gives the download up.
     static Observable<Asset<Texture>> GetWWWTexture2D(const std::string& url);
     /// The download behind it, which ends without a word when the token is disposed.
-    static void GetWWWCore(const std::string& url, const Observer<Asset<Texture>>& observer, const Subscription& cancellationToken);
+    static void GetWWWCore(const std::string& url, const Observer<Asset<Texture>>& observer,
+                           const Subscription& cancellationToken);
 
 private:
     void Download(const RemoteCrossAppDataItem& entry);

@@ -49,7 +49,8 @@ std::optional<std::string> HeadlessHost::ReadAsset(const std::string& path) cons
 
 std::unique_ptr<Download> HeadlessHost::StartDownload(const std::string& url, size_t maxBytes) {
     requestedUrls.push_back(url);
-    return std::make_unique<SettledDownload>(answers.contains(url) ? answers[url] : DownloadNow(url, maxBytes));
+    if (answers.contains(url)) return std::make_unique<SettledDownload>(answers[url]);
+    return std::make_unique<SettledDownload>(reachesNetwork ? DownloadNow(url, maxBytes) : std::nullopt);
 }
 
 bool HeadlessHost::OpenUrl(const std::string& url) {

@@ -34,6 +34,8 @@ public:
     /// Answers by address that take the network's place; an empty one never comes. Any other request is really
     /// made, and the frame after it waits for the answer, so that a run does not depend on the machine's speed.
     std::map<std::string, std::optional<DownloadResult>> answers;
+    /// Without it, a request that has no answer above is never answered.
+    bool reachesNetwork = true;
     std::vector<std::string> requestedUrls;
     std::vector<std::string> openedUrls;
     std::vector<Notification> notifications;

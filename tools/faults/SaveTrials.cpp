@@ -1,0 +1,209 @@
+#include "data/player/DataEvents.h"
+#include "data/player/PlayerDataController.h"
+#include "faults/HeldLog.h"
+#include "faults/Player.h"
+#include "faults/Rounds.h"
+#include "faults/Tripwire.h"
+#include "framework/events/EventAggregator.h"
+#include "platform/core/Random.h"
+#include "play/PlaySession.h"
+
+#include <linux/capability.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+
+namespace hearthline {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the last completed save held. None of it ever falls in the bot's play, so a kill between two of its
+/// stores leaves it true.
+struct Promised {
+    std::atomic<int> level;
+    std::atomic<int> gold;
+    std::atomic<int> gems;
+};
+
+/// One player's data folder, and what the processes that played in it were told is saved.
+class SavedPlayer {
+public:
+    SavedPlayer() {
+        void* shared = mmap(nullptr, sizeof(Promised), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) throw PlayError("cannot share memory");
+        _promised = new (shared) Promised();
+    }
+
+    ~SavedPlayer() { munmap(_promised, sizeof(Promised)); }
+    SavedPlayer(const SavedPlayer&) = delete;
+    SavedPlayer& operator=(const SavedPlayer&) = delete;
+
+    const std::string& Folder() const { return _store.Folder(); }
+    int Level() const { return _promised->level; }
+
+    /// Plays and quits in a process of its own, which first calls `mishap`. True if that process was killed.
+    bool Play(std::uint64_t seed, double seconds, const std::function<void()>& mishap) {
+        // Every start is on a new day, with a gift to take and the daily files to replace.
+        ++_day;
+        const pid_t child = fork();
+        if (child == 0) PlayAsChild(seed, seconds, mishap);
+
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child) throw PlayError("cannot start a process");
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+        if (status != 0) throw PlayError("the playing process failed");
+        return false;
+    }
+
+    /// Starts on a copy of the files, so that the next mishap finds all that the last one left.
+    void CheckNextStart() const {
+        PlaySession session;
+        fs::copy(Folder(), session.host.files.Folder());
+        Start(session);
+        CheckProgress(session);
+
+        for (const fs::directory_entry& file : fs::directory_iterator(session.host.files.Folder())) {
+            if (file.path().extension() == ".unreadable") throw PlayError(file.path().stem().string() + " was damaged");
+        }
+    }
+
+private:
+    void Start(PlaySession& session) const {
+        session.host.now = session.host.now.AddDays(_day);
+        session.Start();
+    }
+
+    void CheckProgress(PlaySession& session) const {
+        Player::GetToRunningLevel(session);
+        if (session.Exceptions() > 0) throw PlayError("a callback failed");
+
+        const ReactivePlayerData& player = PlayerDataController::PlayerData();
+        CheckKept("level", player.currentLevel.Value(), _promised->level);
+        CheckKept("gold", player.gold.Value(), _promised->gold);
+        CheckKept("gems", player.diamond.Value(), _promised->gems);
+    }
+
+    static void CheckKept(std::string_view what, int found, int saved) {
+        if (found < saved) throw PlayError(fmt::format("{} {} was saved, but {} came back", what, saved, found));
+    }
+
+    void NoteSave() const {
+        const ReactivePlayerData& player = PlayerDataController::PlayerData();
+        _promised->level = player.currentLevel.Value() + (player.won ? 1 : 0);
+        _promised->gold = player.gold.Value();
+        _promised->gems = player.diamond.Value();
+    }
+
+    [[noreturn]] void PlayAsChild(std::uint64_t seed, double seconds, const std::function<void()>& mishap) const {
+        const HeldLog log;
+        try {
+            PlaySession session(Folder());
+            session.host.seed = seed;
+            mishap();
+            Start(session);
+            PlayerDataController::EventAggregator().GetEvent<PlayerDataChangedEvent>().Subscribe(
+                [this] { NoteSave(); });
+
+            CheckProgress(session);
+            Player::PlayOn(session, seconds);
+            PlaySession::Quit();
+            if (session.Exceptions() > 0) throw PlayError("a callback failed");
+            std::_Exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n%s", error.what(), log.LastLines().c_str());
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+
+    HeadlessStore _store{""};
+    Promised* _promised = nullptr;
+    int _day = 0;
+};
+
+/// No file can grow past this size: a write puts down what fits, and then fails.
+void LimitFileSize(rlim_t bytes) {
+    const rlimit limit{bytes, bytes};
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw PlayError("cannot limit the size of files");
+}
+
+/// Makes permissions hold for this process, even if it is the administrator's.
+void GiveUpRightToWriteAnywhere() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, rights);
+    rights[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    if (syscall(SYS_capset, &header, rights) != 0) throw PlayError("cannot give up a right");
+}
+
+void SetWritable(const std::string& folder, bool isWritable) {
+    const fs::perm_options change = isWritable ? fs::perm_options::add : fs::perm_options::remove;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        fs::permissions(file, fs::perms::owner_write, change);
+    }
+    fs::permissions(folder, fs::perms::owner_write, change);
+}
+
+}  // namespace
+
+std::string TryKills(const TrialPlan& plan) {
+    constexpr int kRoundsForPlayer = 20;
+    constexpr float kLongestLife = 0.4F;
+    constexpr int kMostFileChanges = 120;
+    constexpr double kUntilKilled = 1e6;
+
+    std::optional<SavedPlayer> player;
+    int killsInChanges = 0;
+    int highestLevel = 0;
+    ForEachRound(plan, [&](std::uint64_t seed) {
+        if (!player || seed % kRoundsForPlayer == 1) player.emplace();
+
+        RandomGenerator dice(seed);
+        const bool isInChange = seed % 2 == 1;
+        const bool wasKilled = player->Play(seed, kUntilKilled, [&] {
+            if (!isInChange) return Tripwire::AfterComputing(dice.Range(0.0F, kLongestLife));
+            const int changesBefore = dice.Next(kMostFileChanges);
+            Tripwire::InFileChange(changesBefore, dice.NextBits());
+        });
+        if (!wasKilled) throw PlayError("the process outlived its kill");
+
+        player->CheckNextStart();
+        killsInChanges += isInChange ? 1 : 0;
+        highestLevel = std::max(highestLevel, player->Level());
+    });
+    return fmt::format("{} kills, {} of them inside a write or a renaming; up to {} levels saved by one player",
+                       plan.rounds, killsInChanges, highestLevel);
+}
+
+std::string TryBadDisks(const TrialPlan& plan) {
+    // A little more than the player's record needs, so that some writes succeed among those that fail.
+    constexpr int kMostRoom = 900;
+
+    ForEachRound(plan, [&](std::uint64_t seed) {
+        SavedPlayer player;
+        const bool isReturning = seed % 2 == 1;
+        if (isReturning) player.Play(seed, plan.seconds, [] {});
+
+        SetWritable(player.Folder(), false);
+        const int levelBefore = player.Level();
+        player.Play(seed, plan.seconds, GiveUpRightToWriteAnywhere);
+        SetWritable(player.Folder(), true);
+        if (player.Level() != levelBefore) throw PlayError("a save in a read-only folder was reported as done");
+        player.CheckNextStart();
+
+        for (const int room : {0, RandomGenerator(seed).Next(kMostRoom)}) {
+            player.Play(seed, plan.seconds, [room] { LimitFileSize(room); });
+            player.CheckNextStart();
+        }
+    });
+    return fmt::format("{} runs in a read-only folder, {} on a full disk", plan.rounds, 2 * plan.rounds);
+}
+
+}  // namespace hearthline
