@@ -2,6 +2,7 @@
 
 #include "app/classes/Classes.h"
 #include "bot/GameProbe.h"
+#include "faults/Player.h"
 #include "platform/core/Guard.h"
 #include "platform/scene/Scenes.h"
 #include "play/PlaySession.h"
@@ -36,6 +37,7 @@ bool InputFeeder::Feed(const std::string& bytes) {
 void InputFeeder::StartLevel() {
     constexpr int kMostFrames = 1000;
 
+    Player::SaveAtLevel(_host, Player::kPlainLevel);
     _runtime.emplace(_host);
     Scenes::Load("Menu");
     for (int frame = 0; !GameProbe::IsReady(); ++frame) {

@@ -55,15 +55,13 @@ std::string TryLoading(const TrialPlan& plan) {
 
 std::string TryPlaying(const TrialPlan& plan) {
     constexpr int kBytesEvery = 8;
-    // An easy level whose win popup promotes other games.
-    constexpr int kLevel = 4;
 
     int starts = 0;
     for (const OutsideInput& input : InputsOf(plan)) {
         ForEachForm(plan, input, kBytesEvery, [&](const std::string& bytes) {
             PlaySession session;
             session.host.reachesNetwork = false;
-            Player::SaveAtLevel(session, kLevel);
+            Player::SaveAtLevel(session.host, Player::kPlainLevel);
             {
                 const Runtime earlierRun(session.host);
                 input.place(session.host, bytes);

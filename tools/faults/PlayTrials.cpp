@@ -75,7 +75,7 @@ std::string TryMonkey(const TrialPlan& plan) {
         PlaySession session;
         session.host.seed = seed;
         session.host.screenSize = InTurn(kScreens, seed / 2);
-        Player::SaveAtLevel(session, StartingLevel(seed));
+        Player::SaveAtLevel(session.host, StartingLevel(seed));
 
         // The second start finds whatever a kill left of the first.
         for (int start = 0; start < 2; ++start) {
@@ -98,7 +98,7 @@ std::string TryClock(const TrialPlan& plan) {
         session.host.seed = seed;
         session.host.now = EveOfTurn(seed);
         SilenceServers(session);
-        Player::SaveAtLevel(session, StartingLevel(seed));
+        Player::SaveAtLevel(session.host, StartingLevel(seed));
         session.Start();
 
         RandomGenerator dice(seed);

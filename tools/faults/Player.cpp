@@ -59,9 +59,8 @@ void Insist(PlaySession& session, std::string_view aim, const std::function<bool
 
 }  // namespace
 
-void SaveAtLevel(PlaySession& session, int level) {
-    session.host.files.Write(ReactivePlayerData::kFileName,
-                             fmt::format(R"({{"currentLevel": {{"value": {}}}}})", level));
+void SaveAtLevel(Host& host, int level) {
+    host.Files().Write(ReactivePlayerData::kFileName, fmt::format(R"({{"currentLevel": {{"value": {}}}}})", level));
 }
 
 bool TryTap(PlaySession& session, std::string_view buttonName) {

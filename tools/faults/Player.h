@@ -4,13 +4,17 @@
 
 namespace hearthline {
 
+class Host;
 class PlaySession;
 
 /// What a sensible player does. Each throws `PlayError` with the game's state when the game does not let them.
 namespace Player {
 
+/// An easy level without a lesson, whose win popup promotes other games.
+inline constexpr int kPlainLevel = 4;
+
 /// Leaves the save of a player who has come as far as this level, counted from 0.
-void SaveAtLevel(PlaySession& session, int level);
+void SaveAtLevel(Host& host, int level);
 
 /// Taps a button of that name, if there is one that a finger can reach.
 bool TryTap(PlaySession& session, std::string_view buttonName);
