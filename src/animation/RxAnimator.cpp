@@ -22,7 +22,9 @@ float ChannelDuration(bool isOn, float time, float delay, float delayAfter) {
     return (isOn ? time + delay : 0) + delayAfter;
 }
 
-Tween Timed(const Tween& tween, float delay, Ease ease) {
+/// The tween's target may outlive the animator, whose sounds and switches its completion uses.
+Tween Timed(RxAnimator& animator, const Tween& tween, float delay, Ease ease) {
+    tween.Lifetime().AddTo(animator);
     return tween.SetDelay(delay).SetEase(ease).OnRealTime();
 }
 
@@ -152,13 +154,14 @@ void RxAnimator::BeginIn(WhenSoundStart soundMoment) {
 
 void RxAnimator::StartMoveIn(WhenSoundStart soundMoment) {
     if (soundMoment == WhenSoundStart::OnStartMove) PlayInSoundAfter(moveInDelay);
-    const Tween tween = Timed(MoveTo(_startPos, moveInTime), moveInDelay, moveInEase);
+    const Tween tween = Timed(*this, MoveTo(_startPos, moveInTime), moveInDelay, moveInEase);
     if (soundMoment == WhenSoundStart::OnFinishMove) tween.OnComplete([this] { PlayInSound(); });
 }
 
 void RxAnimator::StartScaleIn(WhenSoundStart soundMoment) {
     if (soundMoment == WhenSoundStart::OnStartScale) PlayInSoundAfter(scaleInDelay);
-    const Tween tween = Timed(Tweens::Scale(GetTransform(), _startScale, scaleInTime), scaleInDelay, scaleInEase);
+    const Tween tween =
+        Timed(*this, Tweens::Scale(GetTransform(), _startScale, scaleInTime), scaleInDelay, scaleInEase);
     if (soundMoment == WhenSoundStart::OnFinishScale) tween.OnComplete([this] { PlayInSound(); });
 }
 
@@ -166,7 +169,7 @@ void RxAnimator::StartFadeIn(WhenSoundStart soundMoment) {
     if (soundMoment == WhenSoundStart::OnStartFade) PlayInSoundAfter(fadeInDelay);
     if (!_fadeTarget) return;
 
-    Timed(_fadeTarget.FadeTo(_startAlpha, fadeInTime), fadeInDelay, fadeInEase).OnComplete([this, soundMoment] {
+    Timed(*this, _fadeTarget.FadeTo(_startAlpha, fadeInTime), fadeInDelay, fadeInEase).OnComplete([this, soundMoment] {
         if (turnOffRaycast) _fadeTarget.SetCatchesPointer(true);
         if (soundMoment == WhenSoundStart::OnFinishFade) PlayInSound();
     });
@@ -187,17 +190,17 @@ Routine RxAnimator::PlayOut(bool pop) {
 }
 
 void RxAnimator::StartOutTweens(bool pop) {
-    if (moveOut && MovesObject(moveOutType)) Timed(MoveTo(moveOutTo, moveOutTime), moveOutDelay, moveOutEase);
+    if (moveOut && MovesObject(moveOutType)) Timed(*this, MoveTo(moveOutTo, moveOutTime), moveOutDelay, moveOutEase);
 
     if (scaleOut) {
         const int passes = pop ? 2 : 1;
         const Tween tween = Tweens::Scale(GetTransform(), scaleOutTo, scaleOutTime / static_cast<float>(passes));
-        Timed(tween.SetLoops(passes, LoopType::BackAndForth), scaleOutDelay, scaleOutEase);
+        Timed(*this, tween.SetLoops(passes, LoopType::BackAndForth), scaleOutDelay, scaleOutEase);
     }
 
     if (fadeOut && _fadeTarget) {
         if (turnOffRaycast) _fadeTarget.SetCatchesPointer(false);
-        Timed(_fadeTarget.FadeTo(fadeOutTo, fadeOutTime), fadeOutDelay, fadeOutEase);
+        Timed(*this, _fadeTarget.FadeTo(fadeOutTo, fadeOutTime), fadeOutDelay, fadeOutEase);
     }
 }
 

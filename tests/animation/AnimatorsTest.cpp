@@ -173,5 +173,17 @@ TEST_F(AnimatorsTest, ASkeletonPlaysItsClipsInTurnAndReturnsToRestOnReset) {
     EXPECT_THROW(villager.skeleton->SetClip(0, "Dance", true), KeyNotFoundError);
 }
 
+TEST_F(AnimatorsTest, ASequenceTurnsToWorldAnglesWhateverItsParentDoes) {
+    auto& sequence =
+        Animated<RxSequenceAnimator>(R"("Sequences": [{"Action": "RotateTo", "Position": [0, 0, 90], "Time": 1}])");
+    Transform& parent = SceneObject::Create("tilted").GetTransform();
+    parent.SetLocalEulerAngles({0, 0, 30});
+    sequence.GetTransform().SetParent(parent, Keep::Local);
+
+    sequence.Animator_In();
+    RunSeconds(1.1);
+    EXPECT_NEAR(sequence.GetTransform().LocalEulerAngles().z, 60, 0.01);
+}
+
 }  // namespace
 }  // namespace hearthline

@@ -1,10 +1,14 @@
 #include "animation/ListActionScriptInvoker.h"
 #include "animation/RxAnimator.h"
 #include "animation/RxAnimatorControllerExtension.h"
+#include "game/hud/LocationManager.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/core/Time.h"
+#include "platform/render/drawables/ParticleSystem.h"
 #include "support/RuntimeTest.h"
+#include "ui/popups/PlainPopups.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace hearthline {
 namespace {
@@ -179,6 +183,59 @@ TEST_F(RxAnimatorTest, TheInvokerBringsItsAnimatorsInOneAfterTheOther) {
     EXPECT_FALSE(invoker.Object().Child(0).IsActive());
     RunSeconds(1);
     EXPECT_TRUE(invoker.Object().Child(0).IsActive());
+}
+
+TEST_F(RxAnimatorTest, ItsTweensEndWhenTheAnimatorAloneIsDestroyed) {
+    RxAnimator& panel = Panel(R"("scaleIn": true, "scaleInEase": "Linear", "fadeIn": true,
+        "WhenSoundStartIn": "OnFinishScale", "AnimInSound": "ButtonClick")");
+    const Transform& transform = panel.GetTransform();
+    panel.Animator_In();
+    RunSeconds(0.25);
+
+    panel.Object().DestroyComponent(panel);
+    RunSeconds(1);
+    EXPECT_NEAR(transform.LocalScale().x, 0.5, 0.01);
+    EXPECT_EQ(Clicks(), 0);
+}
+
+TEST_F(RxAnimatorTest, ParticlesStartWithTheMotionOrShortlyBeforeItsEnd) {
+    RxAnimator& panel = Panel(R"("scaleIn": true, "scaleInTime": 1, "particleTimeAdjust": 0.5)");
+    const char* effect = R"({"active": false, "components": {"ParticleSystem": {"playOnEnable": false}}})";
+    auto& early = Build<ParticleSystem>(effect);
+    auto& late = Build<ParticleSystem>(effect);
+    panel.onStartParticleSystems = {early};
+    panel.afterInParticleSystems = {late};
+
+    panel.Animator_In();
+    EXPECT_TRUE(early.IsPlaying());
+    RunFrames(29);
+    EXPECT_FALSE(late.Object().IsActive());
+    RunFrames();
+    EXPECT_TRUE(late.IsPlaying());
+
+    panel.ResetAnimation(false);
+    EXPECT_FALSE(early.Object().IsActive());
+}
+
+TEST_F(RxAnimatorTest, FliesBetweenTheAnchorsOfTheOpenPopup) {
+    auto& root = Build<ScreenRoot>(R"({"template": "Templates/Ui/Root"})");
+    auto& anchors = Build<LocationManager>(R"({
+        "components": {"LocationManager": {"Locations": ["Gold", "Gem"]}}, "children": [
+        {"name": "Gold", "rect": {"position": [100, 0]}, "components": {"LocationItem": {"LocationEnum": "GOLD"}}},
+        {"name": "Gem", "rect": {"position": [0, 200]}, "components": {"LocationItem": {"LocationEnum": "GEM"}}}]})");
+    RxAnimator& coin = Panel(R"("moveIn": true, "moveInType": "LocationManager",
+        "moveOut": true, "moveOutType": "LocationManager", "locationEnumOut": "GEM")");
+    coin.GetTransform().SetParent(anchors.GetTransform(), Keep::Local);
+    RunSeconds(1);
+
+    coin.ResetAnimation(false);
+    EXPECT_EQ(coin.GetRectTransform()->AnchoredPosition(), Vec2(10, 20)) << "no popup is open";
+
+    root.ShowPopup<SettingPopup>(0, true)->locationManager = anchors;
+    const Observable<Unit> flight = coin.IO_AnimatorInThenOut();
+    EXPECT_EQ(coin.GetRectTransform()->AnchoredPosition(), Vec2(100, 0));
+    FramesOf(flight);
+    EXPECT_EQ(coin.GetRectTransform()->AnchoredPosition(), Vec2(0, 200));
 }
 
 }  // namespace

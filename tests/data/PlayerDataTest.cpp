@@ -3,6 +3,7 @@
 #include "framework/events/EventAggregator.h"
 #include "framework/helpers/Dates.h"
 #include "platform/storage/Storage.h"
+#include "services/remote/RemoteConfigMessages.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +180,16 @@ TEST_F(PlayerDataTest, StarsRiseWithTheDifficultyAndTheSessionFollowsThem) {
         EXPECT_EQ(shownStars.Value(), stars);
     }
     EXPECT_EQ(progress.TotalStar().Value(), 8);
+}
+
+TEST_F(PlayerDataTest, AFinishedFetchIsFollowedByTheNewsThatTheEventsAreLoaded) {
+    IEventAggregator& bus = PlayerDataController::EventAggregator();
+    int loads = 0;
+    bus.GetEvent<RemoteConfigEventLoaded>().Subscribe([&] { ++loads; });
+    PlayerDataController::PlayerData();
+
+    bus.Publish(RemoteConfigFetchCompleted());
+    EXPECT_EQ(loads, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/helpers/ScreenSpace.h"
 #include "framework/locators/IndexScript.h"
 #include "game/grid/Point.h"
+#include "platform/render/Camera.h"
 #include "support/RuntimeTest.h"
 
 namespace hearthline {
@@ -65,6 +66,17 @@ TEST_F(SceneHelpersTest, NamesEachEmptyEntryOfAList) {
     EXPECT_FALSE(AnyNull(std::vector<Ref<IndexScript>>{script}, "cells"));
     EXPECT_TRUE(AnyNull(std::vector<Ref<IndexScript>>{script, nullptr}, "cells", script));
     EXPECT_EQ(Logged("IndexScript at position 1 in list cells is NULL"), 1);
+}
+
+TEST_F(SceneHelpersTest, ThePointerSnapsToTheGridCellThatItIsIn) {
+    auto& camera = Build<Camera>(R"({"components": {"Camera": {"orthographic": true}}})");
+    const auto snapped = [&](Vec3 point) {
+        camera.GetTransform().SetPosition(camera.Eye() + point - GetMousePostionInWorld());
+        return GetMousePosition();
+    };
+
+    EXPECT_LT(glm::distance(snapped({0.6F, 0.1F, 0}), Vec3(0.54F, 0.27F, 0)), 0.001F);
+    EXPECT_LT(glm::distance(snapped({-0.1F, -0.6F, 0}), Vec3(-0.54F, -0.81F, 0)), 0.001F);
 }
 
 }  // namespace

@@ -6,6 +6,14 @@
 #include "platform/tween/Tween.h"
 
 namespace hearthline {
+namespace {
+
+Quat LocalRotationFor(const Transform& transform, Quat worldRotation) {
+    const Ref<Transform> parent = transform.Parent();
+    return parent ? glm::conjugate(parent->Rotation()) * worldRotation : worldRotation;
+}
+
+}  // namespace
 
 void RxSequenceAnimator::StartAction(int action) {
     _action = action;
@@ -41,7 +49,8 @@ Subscription RxSequenceAnimator::Perform(const RxSequenceNode& step) {
         case RxSequenceAction::Move: return Tweens::LocalMove(transform, step.Position, step.Time).Lifetime();
         case RxSequenceAction::ScaleTo: return Tweens::Scale(transform, step.Position, step.Time).Lifetime();
         case RxSequenceAction::RotateTo:
-            return Tweens::LocalRotate(transform, Euler(step.Position), step.Time).Lifetime();
+            return Tweens::LocalRotate(transform, LocalRotationFor(transform, Euler(step.Position)), step.Time)
+                .Lifetime();
         case RxSequenceAction::MoveToCustomPoint:
             return Tweens::Move(transform, At(ScriptCustomPoint, step.TargetIndex), step.Time).Lifetime();
         case RxSequenceAction::EnableTrue: At(Targets, step.TargetIndex)->SetActive(true); return {};

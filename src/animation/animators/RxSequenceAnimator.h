@@ -18,7 +18,7 @@ struct RxSequenceNode {
     RxSequenceAction Action = RxSequenceAction::Move;
     float DelayBefore = 0;
     float DelayAfter = 0;
-    /// The position, scale or angles that the step leads to.
+    /// The local position, the scale or the world angles that the step leads to.
     Vec3 Position;
     /// Into the animator's `Targets`, `Scripts` or `ScriptCustomPoint`.
     int TargetIndex = 0;
