@@ -1,5 +1,7 @@
+#include "framework/events/SubjectController.h"
 #include "framework/kernel/GameKernel.h"
 #include "framework/views/BaseView.h"
+#include "services/promotion/CrossAppManager.h"
 #include "support/PlayTest.h"
 #include "support/ServiceTest.h"
 
@@ -90,6 +92,28 @@ TEST_F(MetaGameTest, AFirstSessionSendsItsEventsInOrderAndSchedulesItsReminders)
                              "analytics NextGame_clicked", paid));
     EXPECT_THAT(session.host.files.Read("Notifications.json"), testing::HasSubstr(R"("due":"2027-03-03T15:00:00")"));
     EXPECT_TRUE(session.host.requestedUrls.empty());
+}
+
+TEST_F(MetaGameTest, TheWinPopupPromotesOtherTitlesFromTheFifthLevelAfterThreeSeconds) {
+    const auto showsStrip = [] { return Scenes::FindComponents<CrossAppManager>(Inactive::Skip).size() == 1; };
+    StartAt(3);
+    Play("autoplay 240\n expect popup WinPopup\n wait 4");
+    EXPECT_FALSE(showsStrip());
+
+    Play("tap btn_NextGame\n until popup \"\"\n autoplay 240\n expect popup WinPopup\n wait 2");
+    EXPECT_FALSE(showsStrip());
+    Play("wait 1.5");
+    EXPECT_TRUE(showsStrip());
+}
+
+TEST_F(MetaGameTest, ALossIsReportedWithItsLevelNumber) {
+    StartAt(6);
+    SubjectController::OnGameActionEvent().OnNext(GameActionEvent::ForceLose);
+
+    const std::vector<std::string> events = ServiceTest::Events();
+    EXPECT_THAT(std::vector(events.end() - 2, events.end()),
+                testing::ElementsAre(R"(attribution lose_game {"lose_game":""})",
+                                     R"(analytics play_level_lose {"level_name":7})"));
 }
 
 }  // namespace

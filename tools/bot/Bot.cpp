@@ -6,7 +6,7 @@
 #include "game/tutorial/TutorialAdsItem.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/core/Time.h"
-#include "services/ads/AdsManager.h"
+#include "platform/outside/local/SampleAdViews.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/GameOverPopup.h"
 #include "ui/popups/WinPopup.h"
@@ -68,7 +68,7 @@ bool Bot::Act() {
 
 bool Bot::FollowPrompts(const GameBoard& board) const {
     if (const auto message = GameProbe::ShownPopup().As<ConfirmPopup>()) return _finger.TryTap(*message->btnConfirm);
-    if (AdsManager::AdsShowed.Value()) return _finger.TryTap("btn_ad_close");
+    if (SampleAdPage::Shown) return _finger.TryTap("btn_ad_close");
 
     // The one booster that no player can decline.
     const Ref<TutorialAdsItem>& lesson = board.tutorialAdsItem;

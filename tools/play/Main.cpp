@@ -82,7 +82,11 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("--size", options.size, "The screen in pixels");
     line.add_option("--pointer-log", options.pointerLog, "A file for what the pointer does, frame by frame");
     line.add_option("--sound", options.soundFile, "A WAV file for all that is heard");
-    CLI11_PARSE(line, argumentCount, arguments);
+    try {
+        line.parse(argumentCount, arguments);
+    } catch (const CLI::ParseError& error) {
+        return line.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     hearthline::Play(options);
     return EXIT_SUCCESS;

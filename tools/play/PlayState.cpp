@@ -41,6 +41,11 @@ std::string ShownAd() {
     return SampleAdPage::Shown->kind == AdKind::Rewarded ? "rewarded" : "interstitial";
 }
 
+/// A popup that is moving out still keeps the pointer from the buttons, and an ad stops everything.
+bool IsReady() {
+    return GameProbe::IsReady() && !ScreenRoot::Instance->IsAnyPopupOrDialogShow() && !SampleAdPage::Shown;
+}
+
 Json Houses() {
     Json houses = Json::array();
     const Ref<GameBoard> board = GameProbe::Board();
@@ -63,7 +68,7 @@ struct FieldReader {
 const FieldReader kFields[] = {
     {"time", [](const PlaySession&) -> Json { return std::round(PlaySession::Seconds() * 1000) / 1000; }},
     {"level", [](const PlaySession&) -> Json { return PlayerData().currentLevel.Value(); }},
-    {"ready", [](const PlaySession&) -> Json { return GameProbe::IsReady(); }},
+    {"ready", [](const PlaySession&) -> Json { return IsReady(); }},
     {"paused", [](const PlaySession&) -> Json { return GameProbe::IsPaused(); }},
     {"popup", [](const PlaySession&) -> Json { return ClassOf(GameProbe::ShownPopup().Get()); }},
     {"dialog", [](const PlaySession&) -> Json { return ShownDialog(); }},

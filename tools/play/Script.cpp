@@ -27,7 +27,10 @@ struct Call {
     std::ostream& output;
     std::vector<std::string> arguments;
 
-    double Number(int index) const { return ParseFloat(arguments[index]); }
+    double Number(int index) const {
+        if (const std::optional<double> number = TryParseReal(arguments[index])) return *number;
+        throw PlayError(fmt::format("\"{}\" is not a number", arguments[index]));
+    }
 
     double Seconds(int index) const {
         if (Number(index) < 0) throw PlayError("a time cannot be negative");
@@ -115,11 +118,20 @@ const Command kCommands[] = {
     {"restart", 0, 1, Restart},
 };
 
-/// The words before any comment; double quotes hold a word together.
+std::string WithoutComment(const std::string& line) {
+    bool isQuoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') isQuoted = !isQuoted;
+        if (line[i] == '#' && !isQuoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+/// Double quotes hold a word together.
 std::vector<std::string> WordsOf(const std::string& line) {
     std::vector<std::string> words;
-    std::istringstream rest(line);
-    while (rest >> std::ws && !rest.eof() && rest.peek() != '#') {
+    std::istringstream rest(WithoutComment(line));
+    while (rest >> std::ws && !rest.eof()) {
         if (!(rest >> std::quoted(words.emplace_back()))) throw PlayError("a quote is not closed");
     }
     return words;

@@ -62,7 +62,8 @@ void OnPaid(const AdRevenue& revenue) {
     constexpr float kMicrosPerUnit = 1e6F;
 
     UIDebugLog::Log("HandleInterstitialAdPaidEvent event received");
-    Outside::Analytics().SendEvent("paid_ad_impression", {{"valuemicros", revenue.micros},
+    Outside::Analytics().SendEvent("paid_ad_impression",
+                                   {{"valuemicros", revenue.micros},
                                     {"value", double{static_cast<float>(revenue.micros) / kMicrosPerUnit}},
                                     {"currency", revenue.currency},
                                     {"precision", EnumName(revenue.precision)}});

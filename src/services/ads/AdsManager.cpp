@@ -77,11 +77,13 @@ bool AdsManager::MayShowInterstitial(const std::string& logName, bool conditionL
 
     const bool isTime = Time::RealNow() - lastTimeShow > static_cast<double>(gap);
     const bool isValid = isTime && (!conditionLevel || firstLevel <= level);
-    Log::Info(Format("Show inter:{0} valid:{1} IsInterstitialAdsReady:{2}", logName, isValid, IsInterstitialAdsReady()));
+    Log::Info(
+        Format("Show inter:{0} valid:{1} IsInterstitialAdsReady:{2}", logName, isValid, IsInterstitialAdsReady()));
     if (isValid) return true;
 
     Log::Info("The interstitial is refused: {}", isTime ? "the level is too low" : "the last one is too recent");
-    if (conditionLevel) Log::Info(Format("CurrentLevel:{0} ", level) + Format(" - start_level_show_interstitial:{0}", firstLevel));
+    if (conditionLevel)
+        Log::Info(Format("CurrentLevel:{0} ", level) + Format(" - start_level_show_interstitial:{0}", firstLevel));
     return false;
 }
 

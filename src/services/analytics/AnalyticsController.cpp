@@ -82,7 +82,8 @@ void AnalyticsController::EventLevelUp(const std::string& character, int level) 
     if (_checkDependenciesFinished) App().SendLevelUp(character, level);
 }
 
-void AnalyticsController::EventSpendVirtualCurrency(const std::string& itemName, int amount, const std::string& currency) {
+void AnalyticsController::EventSpendVirtualCurrency(const std::string& itemName, int amount,
+                                                    const std::string& currency) {
     if (_checkDependenciesFinished) App().SendCurrencySpent(itemName, amount, currency);
 }
 

@@ -36,7 +36,10 @@ void FpsDisplay::Update() {
 void FpsDisplay::OnGui() {
     const float framesPerSecond = _deltaTime > 0 ? 1 / _deltaTime : 0;
     DrawLabel(_rect, Format("{0:0.0} ms ({1:0.} fps)", _deltaTime * kMillisecondsPerSecond, framesPerSecond), _style);
-    DrawLabel(_rect2, Format("targetFrameRate:{0} - vSyncCount:{1} - LoadTime:{2}", Application::TargetFrameRate(), Application::VSyncCount(), FormatNumber(_thisTime.Value() - StartTime.Value(), "0.##")), _style);
+    DrawLabel(_rect2,
+              Format("targetFrameRate:{0} - vSyncCount:{1} - LoadTime:{2}", Application::TargetFrameRate(),
+                     Application::VSyncCount(), FormatNumber(_thisTime.Value() - StartTime.Value(), "0.##")),
+              _style);
 }
 
 }  // namespace hearthline

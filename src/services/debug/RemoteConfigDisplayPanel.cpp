@@ -30,7 +30,8 @@ void RemoteConfigDisplayPanel::PopulateDropDownWithEnum(Dropdown& dropdown, cons
 }
 
 void RemoteConfigDisplayPanel::Update() {
-    Status->text = EnumName(AnalyticsController::DependencyStatus.Value()) + "/" + EnumName(RemoteConfigController::FetchStatus.Value());
+    Status->text = EnumName(AnalyticsController::DependencyStatus.Value()) + "/" +
+                   EnumName(RemoteConfigController::FetchStatus.Value());
 }
 
 void RemoteConfigDisplayPanel::Step(int direction) {
@@ -40,7 +41,8 @@ void RemoteConfigDisplayPanel::Step(int direction) {
 
 void RemoteConfigDisplayPanel::ShowValue() {
     const int index = SelectRemoteConfigKey->Chosen();
-    RemoteConfigValue->text = HasIndex(values, index) ? AnalyticsController::GetStringValue(static_cast<RemoteConfigKey>(values[index])) : "";
+    RemoteConfigValue->text =
+        HasIndex(values, index) ? AnalyticsController::GetStringValue(static_cast<RemoteConfigKey>(values[index])) : "";
 }
 
 }  // namespace hearthline

@@ -34,7 +34,8 @@ private:
     void Step(int direction);
     void ShowValue();
 
-    DESCRIBE(RemoteConfigDisplayPanel, Component, ShowRemoteConfigValue, Fetch, Next, Pre, Status, SelectRemoteConfigKey, RemoteConfigValue, values)
+    DESCRIBE(RemoteConfigDisplayPanel, Component, ShowRemoteConfigValue, Fetch, Next, Pre, Status,
+             SelectRemoteConfigKey, RemoteConfigValue, values)
     COMMANDS(Load)
 };
 

@@ -35,7 +35,9 @@ struct NotificationItem {
     std::string exactDate;
     int repeatTimes = 0;
 
-    DESCRIBE_RECORD(NotificationItem, id, title, content, small_icon, big_icon, hasSound, hasVibrate, notificationType, notificationTimeType, delayTime, delayDate, dateInWeek, exactHour, exactMinute, exactSecond, exactDate, repeatTimes)
+    DESCRIBE_RECORD(NotificationItem, id, title, content, small_icon, big_icon, hasSound, hasVibrate, notificationType,
+                    notificationTimeType, delayTime, delayDate, dateInWeek, exactHour, exactMinute, exactSecond,
+                    exactDate, repeatTimes)
 };
 
 /// The texts of one reminder.

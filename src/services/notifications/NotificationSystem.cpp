@@ -10,8 +10,8 @@
 #include "platform/storage/Preferences.h"
 #include "services/analytics/AnalyticsController.h"
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace hearthline {
 namespace {
@@ -170,9 +170,7 @@ void NotificationSystem::SetupNotify(const NotificationItem& item) {
 
 void NotificationSystem::SetupNotificationPlayOnce(const NotificationItem& item) {
     switch (item.notificationTimeType) {
-        case NotificationTimeType::DelayTime:
-            Send(item, DayTexts(), item.delayTime);
-            break;
+        case NotificationTimeType::DelayTime: Send(item, DayTexts(), item.delayTime); break;
         case NotificationTimeType::DelayDate: {
             const std::int64_t delay = DelayUntil(DateTime::Today().AddDays(item.delayDate), item);
             Log::Info("The next reminder comes in {} s", delay);
@@ -183,7 +181,8 @@ void NotificationSystem::SetupNotificationPlayOnce(const NotificationItem& item)
             Send(item, DayTexts(), DelayUntil(Coming(item.dateInWeek), item));
             break;
         case NotificationTimeType::SpecificDate:
-            if (const std::optional<DateTime> day = ReadDate(item.exactDate)) Send(item, DayTexts(), DelayUntil(*day, item));
+            if (const std::optional<DateTime> day = ReadDate(item.exactDate))
+                Send(item, DayTexts(), DelayUntil(*day, item));
             break;
     }
 }
@@ -193,21 +192,19 @@ void NotificationSystem::SetupNotificationPlayMultipleTime(const NotificationIte
         case NotificationTimeType::DelayTime:
             for (std::int64_t turn = 1; turn <= item.repeatTimes; ++turn) Send(item, DayTexts(), item.delayTime * turn);
             break;
-        case NotificationTimeType::DelayDate:
-            RepeatEveryFewDays(item);
-            break;
+        case NotificationTimeType::DelayDate: RepeatEveryFewDays(item); break;
         case NotificationTimeType::DelayDateInWeek:
             for (int week = 0; week < item.repeatTimes; ++week) {
                 Send(item, WeekTexts(), DelayUntil(Coming(item.dateInWeek).AddDays(week * kDaysPerWeek), item));
             }
             break;
-        case NotificationTimeType::SpecificDate:
-            break;
+        case NotificationTimeType::SpecificDate: break;
     }
 }
 
 void NotificationSystem::RepeatEveryFewDays(const NotificationItem& item) const {
-    if (notifyItemInfoList.empty()) return Log::Error("Reminder {} is skipped: there are no texts to draw from", item.id);
+    if (notifyItemInfoList.empty())
+        return Log::Error("Reminder {} is skipped: there are no texts to draw from", item.id);
 
     for (int turn = 1; turn <= item.repeatTimes; ++turn) {
         const DateTime day = DateTime::Today().AddDays(static_cast<double>(item.delayDate) * turn);
@@ -217,20 +214,25 @@ void NotificationSystem::RepeatEveryFewDays(const NotificationItem& item) const 
 }
 
 std::int64_t NotificationSystem::DelayUntil(DateTime day, const NotificationItem& item) const {
-    return SecondsUntil(day.AddSeconds(almostHours * kSecondsPerHour + item.exactMinute * kSecondsPerMinute + item.exactSecond));
+    return SecondsUntil(
+        day.AddSeconds(almostHours * kSecondsPerHour + item.exactMinute * kSecondsPerMinute + item.exactSecond));
 }
 
 void NotificationSystem::Send(const NotificationItem& item, const NotifyItemInfo& texts, std::int64_t delay) const {
-    SendNotification(item.id, texts.title, texts.content, item.small_icon, item.big_icon, delay, item.hasSound, item.hasVibrate);
+    SendNotification(item.id, texts.title, texts.content, item.small_icon, item.big_icon, delay, item.hasSound,
+                     item.hasVibrate);
 }
 
-void NotificationSystem::SendNotification(int /*id*/, const std::string& title, const std::string& content, const std::string& /*small_icon*/, const std::string& /*big_icon*/, std::int64_t delay, bool /*hasSound*/, bool /*hasVibrate*/) const {
+void NotificationSystem::SendNotification(int /*id*/, const std::string& title, const std::string& content,
+                                          const std::string& /*small_icon*/, const std::string& /*big_icon*/,
+                                          std::int64_t delay, bool /*hasSound*/, bool /*hasVibrate*/) const {
     if (!_enableNotify) return;
     if (delay <= 0) return Log::Info("can't start a notification with time <=0");
     ScheduleLocalNotification(title, content, delay);
 }
 
-void NotificationSystem::ScheduleLocalNotification(const std::string& title, const std::string& content, std::int64_t delay) {
+void NotificationSystem::ScheduleLocalNotification(const std::string& title, const std::string& content,
+                                                   std::int64_t delay) {
     const std::vector<NotificationIcon> icons = EnumValues<NotificationIcon>();
     Outside::Notifications().Schedule({
         .delaySeconds = delay,

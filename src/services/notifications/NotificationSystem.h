@@ -48,7 +48,8 @@ public:
     void SetupNotificationPlayMultipleTime(const NotificationItem& item);
 
     /// Skips a delay that is not in the future. Only the texts and the delay count.
-    void SendNotification(int id, const std::string& title, const std::string& content, const std::string& small_icon, const std::string& big_icon, std::int64_t delay, bool hasSound, bool hasVibrate) const;
+    void SendNotification(int id, const std::string& title, const std::string& content, const std::string& small_icon,
+                          const std::string& big_icon, std::int64_t delay, bool hasSound, bool hasVibrate) const;
     static void ScheduleLocalNotification(const std::string& title, const std::string& content, std::int64_t delay);
     static void CancelAllNotification();
     void CancelNotification(int /*id*/) {}

@@ -38,7 +38,8 @@ void CrossAppManager::EnableRemoteAds(const RemoteCrossAppDataItem& remoteData, 
 }
 
 void CrossAppManager::Shuffle() {
-    for (const int index : ShuffledIndexList(container->ChildCount())) container->Object().Child(index).SetSiblingIndex(0);
+    for (const int index : ShuffledIndexList(container->ChildCount()))
+        container->Object().Child(index).SetSiblingIndex(0);
 }
 
 void CrossAppManager::Shuffle(std::vector<int>& list) {
@@ -59,7 +60,8 @@ void CrossAppManager::SetLocalDisplay() {
     const std::vector<std::string_view> ignored = Split(ignoreList, ',');
 
     for (const Ref<LocalCrossAppItemView>& tile : localAdsViews) {
-        tile->Object().SetActive(std::find(ignored.begin(), ignored.end(), EnumName(tile->appData.sku)) == ignored.end());
+        tile->Object().SetActive(std::find(ignored.begin(), ignored.end(), EnumName(tile->appData.sku)) ==
+                                 ignored.end());
     }
 }
 

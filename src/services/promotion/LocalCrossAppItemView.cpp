@@ -104,7 +104,8 @@ Routine LocalCrossAppItemView::StartSpriteSheet() {
 }
 
 Routine LocalCrossAppItemView::InviteDownload() {
-    Tweens::Run(imgDisplay, kDimSeconds, [this](float fraction) { imgDisplay->color = Lerp(kWhite, kDimmed, fraction); });
+    Tweens::Run(imgDisplay, kDimSeconds,
+                [this](float fraction) { imgDisplay->color = Lerp(kWhite, kDimmed, fraction); });
     co_await Seconds(kDimSeconds + kPauseSeconds);
 
     imgIcon->Object().SetActive(true);

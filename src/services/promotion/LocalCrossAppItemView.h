@@ -51,7 +51,8 @@ private:
     Routine InviteDownload();
     void HideInvitation() const;
 
-    DESCRIBE(LocalCrossAppItemView, Component, appData, texture2D, btnOpenLink, imgDisplay, imgIcon, downloadIcon, column, totalFrame, startOnEnable, test, time, frame)
+    DESCRIBE(LocalCrossAppItemView, Component, appData, texture2D, btnOpenLink, imgDisplay, imgIcon, downloadIcon,
+             column, totalFrame, startOnEnable, test, time, frame)
     COMMANDS(Test, Test2)
 };
 

@@ -25,7 +25,8 @@ void ActivateAndAnnounce(const FetchRecord& record) {
 void ActOn(const FetchRecord& record) {
     switch (record.status) {
         case FetchRecord::Status::Pending: return Log::Info("Latest Fetch call still pending.");
-        case FetchRecord::Status::Throttled: return Log::Info("Fetch throttled until {}", record.throttledUntil.ToText());
+        case FetchRecord::Status::Throttled:
+            return Log::Info("Fetch throttled until {}", record.throttledUntil.ToText());
         case FetchRecord::Status::Failed: return Log::Info("Fetch failed for unknown reason");
         case FetchRecord::Status::Success: return ActivateAndAnnounce(record);
     }

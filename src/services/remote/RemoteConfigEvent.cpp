@@ -12,7 +12,8 @@ std::string RemoteConfigEvent::ToSerialized() const {
 
 RemoteConfigEvent RemoteConfigEvent::FromSerialized(std::string_view text) {
     const std::vector<std::string_view> pieces = Split(text, ',');
-    return {static_cast<hearthline::EventEnum>(ParseInt(At(pieces, 0))), ParseInt(At(pieces, 1)), ParseInt(At(pieces, 2))};
+    return {static_cast<hearthline::EventEnum>(ParseInt(At(pieces, 0))), ParseInt(At(pieces, 1)),
+            ParseInt(At(pieces, 2))};
 }
 
 int RemoteConfigEvent::EndEpochDate() const {

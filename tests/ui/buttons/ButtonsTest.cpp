@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "support/UiTest.h"
 #include "ui/buttons/ActionButtons.h"
+#include "ui/buttons/BasePlayerDataSelectView.h"
 #include "ui/buttons/BuiltInButton.h"
 #include "ui/buttons/BuiltInEvent.h"
 #include "ui/buttons/HiddenSwitches.h"
@@ -136,6 +137,56 @@ TEST_F(ButtonsTest, AHiddenSwitchCountsEachClickOnce) {
 
     Click("Show", 1);
     EXPECT_EQ(hidden.n, 1);
+}
+
+TEST_F(ButtonsTest, ACountingSwitchComesOnAtTheClickAfterItsCount) {
+    Build<ClickToEnable>(
+        R"({"name": "Knock", "components": {"Button": {}, "ClickToEnable": {"count": 2, "target": "Secret"}},
+        "children": [{"name": "Secret", "active": false}]})");
+    RunFrames();
+
+    Click("Knock", 2);
+    EXPECT_FALSE(IsShown("Secret"));
+    Click("Knock", 1);
+    EXPECT_TRUE(IsShown("Secret"));
+}
+
+class SkinChoice : public BasePlayerDataSelectView {
+public:
+    IntegerSerializableDictionary owned;
+    ReactiveProperty<int> worn{-1};
+
+private:
+    IntegerSerializableDictionary& Source() override { return owned; }
+    ReactiveProperty<int>& Current() override { return worn; }
+};
+
+TEST_F(ButtonsTest, OnlyWhatThePlayerOwnsCanBeChosen) {
+    SceneObject& item = Build<Transform>(R"({"name": "Item", "active": false, "children": [
+        {"name": "Wear", "components": {"Button": {}}}, {"name": "TakeOff", "components": {"Button": {}}},
+        {"name": "Owned", "components": {"ToggleBindingSetActive": {}}},
+        {"name": "Worn", "components": {"ToggleBindingSetActive": {}}}]})")
+                            .Object();
+    SkinChoice& choice = item.AddComponent<SkinChoice>();
+    choice.Key = 4;
+    choice.SelectButton = Find<Button>("Wear");
+    choice.DeselectButton = Find<Button>("TakeOff");
+    choice.ExistBindings = {Find<BaseToggleBindingAction>("Owned")};
+    choice.SelectedBindings = {Find<BaseToggleBindingAction>("Worn")};
+    item.SetActive(true);
+    RunFrames(2);
+
+    Click("Wear", 1);
+    EXPECT_EQ(choice.worn.Value(), -1);
+    EXPECT_FALSE(IsShown("Owned"));
+
+    choice.owned.Set(4, 1);
+    Click("Wear", 1);
+    EXPECT_TRUE(IsShown("Owned"));
+    EXPECT_TRUE(IsShown("Worn"));
+
+    Click("TakeOff", 1);
+    EXPECT_FALSE(IsShown("Worn"));
 }
 
 }  // namespace

@@ -15,14 +15,14 @@ void ProgressImageFillBinding::OnChanged(float value) {
 
 void ProgressImageResizeBinding::Register() {
     BaseProgressBindingAction::Register();
-    if (Image) _progressBarHeight = Image->GetRectTransform()->SizeDelta().y;
+    if (Image) progressBarHeight = Image->GetRectTransform()->SizeDelta().y;
     Expect(*this, FullWidth >= 1, "Width cannot be smaller 1");
 }
 
 void ProgressImageResizeBinding::OnChanged(float value) {
     CheckRegister();
     if (!HasTarget(*this, Image)) return;
-    Image->GetRectTransform()->SetSizeDelta({FullWidth * Clamp01(value), _progressBarHeight});
+    Image->GetRectTransform()->SetSizeDelta({FullWidth * Clamp01(value), progressBarHeight});
 }
 
 void ProgressBlinkingBinding::OnChanged(float value) {

@@ -27,7 +27,7 @@ public:
     void OnChanged(float value) override;
 
 private:
-    float _progressBarHeight = 0;
+    float progressBarHeight = 0;
 
     DESCRIBE(ProgressImageResizeBinding, BaseProgressBindingAction, Image, FullWidth)
 };
