@@ -1,7 +1,7 @@
 import {join} from 'node:path';
 
 const framesPerSecond = 60;
-const patienceMilliseconds = 180_000;
+const patienceMilliseconds = 90_000;
 const touchTypes = {press: 'touchStart', move: 'touchMove', release: 'touchEnd'};
 
 /**
@@ -42,6 +42,11 @@ function listenToSound() {
   };
 }
 
+/** The browser's errors and the game's, which logs a won level as one too. */
+function isError(message) {
+  return message.type() === 'error' || (message.text().startsWith('error: ') && message.text() !== 'error: Win');
+}
+
 /** A tab of an emulated phone with storage of its own. */
 export class Phone {
   static device = {viewport: {width: 360, height: 740}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
@@ -60,9 +65,10 @@ export class Phone {
     return phone;
   }
 
+  /** A new tab has the same storage. */
   async openTab() {
     this.page = await this.context.newPage();
-    this.page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    this.page.on('console', (message) => isError(message) && this.errors.push(message.text()));
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
     this.page.on('request', (request) => this.requests.push(request.url()));
     this.device = await this.context.newCDPSession(this.page);

@@ -36,6 +36,9 @@ function phoneTest(name, play) {
     const phone = await Phone.open(browser);
     try {
       await play(phone);
+    } catch (failure) {
+      phone.errors.forEach((error) => console.log(`console: ${error}`));
+      throw failure;
     } finally {
       await phone.context.close();
     }
@@ -56,7 +59,7 @@ test('the download is at most 4 MiB compressed', (context) => {
   assert.ok(bytes <= 4 * 2 ** 20);
 });
 
-phoneTest('a new player wins the tutorial by touch and is on level 2 after a reload', async (phone) => {
+phoneTest('a new player wins the tutorial by touch and is on level 2 after a reload and in a new tab', async (phone) => {
   await phone.start(url);
   await phone.repeat(...gestures.slice(0, -1));
   assert.equal(await phone.notice(), '');
@@ -70,9 +73,15 @@ phoneTest('a new player wins the tutorial by touch and is on level 2 after a rel
   await phone.run(6);
 
   assert.equal((await playerData(phone)).currentLevel.value, 1);
-  assert.deepEqual(await startedLevels(phone), [...before, before[0] + 1]);
+  assert.deepEqual(await startedLevels(phone), [...before, 2]);
   const blankScreenBytes = 30_000;
   assert.ok((await phone.shot(shots, 'level-2')).length > blankScreenBytes);
+
+  await phone.page.close();
+  await phone.openTab();
+  await phone.start(url);
+  await phone.run(6);
+  assert.equal((await startedLevels(phone)).at(-1), 2);
   assert.deepEqual(phone.errors, []);
   assert.deepEqual(phone.requests.filter((request) => !request.startsWith(url)), []);
 });
@@ -150,6 +159,21 @@ phoneTest('with storage refused the game plays on and logs it', async (phone) =>
   assert.ok(await heard(phone, 'effects') > before);
   assert.ok(phone.errors.some((error) => error.includes('Cannot write PlayerData.json')));
   assert.deepEqual(phone.errors.filter((error) => !error.includes('refused')), []);
+});
+
+phoneTest('the time service is asked through the browser', async (phone) => {
+  await phone.page.route(`${url}date`, (route) => route.fulfill({body: '2027-02-05T12:00:00'}));
+  await phone.page.addInitScript((timeScriptUrl) => {
+    localStorage.setItem('hearthline/Settings.json', JSON.stringify({timeScriptUrl}));
+  }, `${url}date`);
+  await phone.start(url);
+
+  // The answer comes in real time, so the frames go slowly until it is there.
+  await phone.until(() => {
+    runFrames(1);
+    return localStorage.getItem('hearthline/Preferences.json')?.includes('"LastLoggedEpochDate":2027036');
+  });
+  assert.deepEqual(phone.errors, []);
 });
 
 phoneTest('a lost graphics context gets a message, and the game comes back with it', async (phone) => {
