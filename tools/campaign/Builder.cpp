@@ -28,9 +28,12 @@ constexpr int kStrengthSteps = 4;
 constexpr int kCarelessGames = 4;
 constexpr float kCarelessLeeway = 1.6F;
 
-constexpr double kShortestWin = 30;
-constexpr double kLongestWin = 110;
-constexpr double kLongestSlowWin = 170;
+// Harder levels also take longer: the seconds that brisk play needs at least, and how many more it may need.
+constexpr float kEasiestLength = 28;
+constexpr float kHardestLength = 70;
+constexpr float kLengthLeeway = 32;
+constexpr float kMostGuards = 9;
+constexpr double kLongestSlowWin = 200;
 
 constexpr int kAttempts = 400;
 constexpr int kAttemptsPerLayout = 30;
@@ -49,6 +52,8 @@ struct Plan {
     float carelessWins;
     float pace;
     float strength;
+    float length;
+    int guards;
 };
 
 /// A layout that gives no good level in many attempts hands its turn to one that no level nearby has.
@@ -66,7 +71,9 @@ Plan PlanFor(int index, int attempt) {
             std::clamp(houses, layout.fewestHouses, layout.mostHouses),
             Lerp<float>(kCarelessGames, -1, difficulty),
             Lerp(kEasiestPace, kHardestPace, difficulty),
-            Lerp(kEasiestStrength, kHardestStrength, difficulty)};
+            Lerp(kEasiestStrength, kHardestStrength, difficulty),
+            Lerp(kEasiestLength, kHardestLength, difficulty),
+            RoundToInt(kMostGuards * progress)};
 }
 
 Vec2 OnGrid(Vec2 place) {
@@ -119,10 +126,10 @@ std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData
 
     for (int step = 0; step < kStrengthSteps; ++step) {
         const float strength = plan.strength - kStrengthStep * static_cast<float>(step);
-        const Level level = Cast(sketch, common, strength, seed);
+        const Level level = Cast(sketch, common, strength, plan.guards, seed);
 
-        const Arena::Result brisk = arena.Play(level, index, {}, kLongestWin);
-        if (brisk.IsWon() && brisk.seconds < kShortestWin) return std::nullopt;
+        const Arena::Result brisk = arena.Play(level, index, {}, plan.length + kLengthLeeway);
+        if (brisk.IsWon() && brisk.seconds < plan.length) return std::nullopt;
         if (!brisk.IsWon() || !IsWonAtLeisure(arena, level, index, plan.pace)) continue;
 
         const float excess = static_cast<float>(CarelessWins(arena, level, index)) - plan.carelessWins;

@@ -90,7 +90,7 @@ int CountOf(const Level& level, int owner) {
 
 }  // namespace
 
-Level Cast(const Sketch& sketch, const HouseData& common, float strength, std::uint64_t seed) {
+Level Cast(const Sketch& sketch, const HouseData& common, float strength, int guards, std::uint64_t seed) {
     RandomGenerator dice(seed);
     Level level;
     level.impediment = sketch.Obstacles();
@@ -118,6 +118,8 @@ Level Cast(const Sketch& sketch, const HouseData& common, float strength, std::u
     for (int i = 0; i < outposts; ++i) Annex(level, Owner::IsEnemy, kOutpostCount.CountAt(strength));
 
     for (HouseData& house : level.houses) {
+        if (house.color == Owner::kNeutral)
+            house.startQuantity = std::min(house.startQuantity + guards, house.maxQuantity);
         if (Owner::IsEnemy(house.color)) house.aiData.delayToAttack = kFirstMoveDelay.At(Clamp01(strength));
     }
     return level;
