@@ -46,8 +46,8 @@ function(sources_in variable)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
-# Compiles each folder of a target as one file, if asked to. That is three times quicker from scratch and slower
-# after an edit, so it suits the builds that only CI makes. File-local names must differ within a folder.
+# Compiles each folder of a target as one file, if asked to. That is about three times quicker from scratch and
+# slower after an edit. File-local names must differ within a folder.
 option(HEARTHLINE_JOIN_FOLDERS "Compile each folder as one file" OFF)
 function(join_folders target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${HEARTHLINE_JOIN_FOLDERS} UNITY_BUILD_MODE GROUP)
