@@ -16,8 +16,11 @@ namespace hearthline {
 namespace {
 
 constexpr int kMovesPerStroke = 3;
-/// How far a swipe reaches to either side of the link, on the board.
-constexpr float kSwipeReach = 0.6F;
+/// How far a swipe may reach to either side of the link, on the board. The longer ones get out from behind a tall
+/// house.
+constexpr std::array kSwipeReaches = {0.6F, 2.0F, 4.0F, 6.0F};
+constexpr float kHighestGrip = 12;
+constexpr float kGripStep = 0.5F;
 constexpr float kMiddle = 0.5F;
 constexpr std::array kPlacesToCut = {kMiddle, 0.42F, 0.58F, 0.34F, 0.66F, 0.26F, 0.74F};
 
@@ -50,9 +53,9 @@ Vec2 PointerForTrailAt(const GameBoard& board, Vec2 place) {
     return OnScreen(board, place + place - TrailUnder(board, OnScreen(board, place)));
 }
 
-Swipe SwipeAcross(const GameBoard& board, const HouseView& from, const HouseView& to, float share) {
+Swipe SwipeAcross(const GameBoard& board, const HouseView& from, const HouseView& to, float share, float reach) {
     const Vec2 along = Normalized(to.pos2D - from.pos2D);
-    const Vec2 aside = Vec2(-along.y, along.x) * kSwipeReach;
+    const Vec2 aside = Vec2(-along.y, along.x) * reach;
     const Vec2 crossing = Lerp(from.pos2D, to.pos2D, share);
     return {PointerForTrailAt(board, crossing + aside), PointerForTrailAt(board, crossing - aside)};
 }
@@ -78,20 +81,40 @@ std::optional<int> Toll(const GameBoard& board, const Swipe& swipe, const HouseV
     return toll;
 }
 
-Swipe BestSwipe(const GameBoard& board, const HouseView& from, const HouseView& to, std::span<const float> shares) {
-    Swipe best = SwipeAcross(board, from, to, kMiddle);
-    std::optional<int> lowest;
+std::optional<Swipe> BestSwipeWithin(const GameBoard& board, const HouseView& from, const HouseView& to,
+                                     std::span<const float> shares, float reach) {
+    std::optional<Swipe> best;
+    int lowest = 0;
 
     for (const float share : shares) {
-        const Swipe across = SwipeAcross(board, from, to, share);
+        const Swipe across = SwipeAcross(board, from, to, share, reach);
         for (const Swipe& swipe : {across, Swipe{across.to, across.from}}) {
             const std::optional<int> toll = Toll(board, swipe, from, to);
-            if (!toll || (lowest && *toll >= *lowest)) continue;
+            if (!toll || (best && *toll >= lowest)) continue;
             best = swipe;
-            lowest = toll;
+            lowest = *toll;
         }
     }
     return best;
+}
+
+Swipe BestSwipe(const GameBoard& board, const HouseView& from, const HouseView& to, std::span<const float> shares) {
+    for (const float reach : kSwipeReaches) {
+        if (const std::optional<Swipe> swipe = BestSwipeWithin(board, from, to, shares, reach)) return *swipe;
+    }
+    return SwipeAcross(board, from, to, kMiddle, kSwipeReaches.front());
+}
+
+/// The lowest point of the screen above the house's ground storey at which no house in front hides it.
+Vec2 GripOn(const GameBoard& board, const HouseView& house) {
+    const auto pointAt = [&](float height) {
+        return board.mainCamera->WorldToScreenPoint(house.GetTransform().Position() + kUp * height);
+    };
+
+    for (float height = house.baseHeight; height < kHighestGrip; height += kGripStep) {
+        if (board.SelectHouse(board.mainCamera->ScreenPointToRay(pointAt(height))) == &house) return pointAt(height);
+    }
+    return pointAt(house.baseHeight);
 }
 
 }  // namespace
@@ -127,10 +150,7 @@ bool Finger::TryTap(std::string_view objectName) const {
 }
 
 void Finger::Drag(const GameBoard& board, int from, int to) const {
-    // A taller house in front may hide the foot of this one, but hardly its first storey.
-    const HouseView& source = *At(board.Houses, from);
-    const Vec3 grip = source.GetTransform().Position() + kUp * source.baseHeight;
-    Stroke(board.mainCamera->WorldToScreenPoint(grip), OnScreen(board, At(board.Houses, to)->pos2D));
+    Stroke(GripOn(board, *At(board.Houses, from)), OnScreen(board, At(board.Houses, to)->pos2D));
 }
 
 void Finger::Cut(const GameBoard& board, int from, int to) const {

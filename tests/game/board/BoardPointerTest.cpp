@@ -77,6 +77,15 @@ TEST_F(BoardPointerTest, ASwipeCutsOwnLinksButNotCloseToAHouse) {
     EXPECT_THAT(Links(0), IsEmpty());
 }
 
+TEST_F(BoardPointerTest, AHouseAndItsLinkCanBeReachedBehindATallerOne) {
+    Start({Record(kPlayer, 0, -18, 50), Record(kPlayer, 0, -11, 5), Record(kRed, 12, 0, 5)});
+    finger.Drag(Board(), 1, 0);
+    EXPECT_THAT(Links(1), ElementsAre(0));
+
+    finger.Cut(Board(), 1, 0);
+    EXPECT_THAT(Links(1), IsEmpty());
+}
+
 TEST_F(BoardPointerTest, AHouseCapturedDuringTheDragDoesNotObeyTheRelease) {
     Press(0, -10);
     MoveTo(0, 2);
