@@ -63,13 +63,15 @@ void PathView::Test() {
 }
 
 void PathView::createMesh(float length) {
-    Geometry strip;
+    if (!_strip) _strip = Asset<Mesh>::Make("Procedural Grid", Geometry());
+
+    Geometry& strip = _strip->EditGeometry();
     strip.vertices = {Corner({-width, 0, 0}, {0, 0}), Corner({width, 0, 0}, {1, 0}), Corner({-width, 0, length}, {0, 1}),
                       Corner({width, 0, length}, {1, 1})};
     strip.indices = {0, 2, 1, 1, 2, 3};
     strip.RecalculateNormals();
 
-    meshFilter->mesh = Asset<Mesh>::Make("Procedural Grid", std::move(strip));
+    meshFilter->mesh = _strip;
     meshRenderer->overrides.SetFloat(s_Tiling, length / width / 2);
 }
 

@@ -6,6 +6,7 @@
 namespace hearthline {
 
 class HouseView;
+class Mesh;
 class MeshFilter;
 class MeshRenderer;
 
@@ -38,6 +39,8 @@ private:
     void createMesh(float length);
 
     Color _color;
+    /// Its own, and reshaped in place, as a drag redraws it in every frame.
+    Asset<Mesh> _strip;
 
     DESCRIBE(PathView, BaseTowerGameView, meshFilter, meshRenderer, bullEyeFrom, bullEyeTo, width, blockedColor)
     COMMANDS(Test)

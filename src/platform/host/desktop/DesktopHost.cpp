@@ -10,6 +10,7 @@
 #include "platform/render/Texture.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,16 @@ bool Launch(std::vector<std::string> words) {
     return true;
 }
 
+/// Decoding and uploading the pictures goes through several large buffers in turn. Memory that is fresh from the
+/// system is slow at its first touch, so each is kept for the next.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kLargestKeptBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestKeptBlock);
+#endif
+}
+
 }  // namespace
 
 std::string DesktopHost::UserDataFolder(const std::string& program) {
@@ -54,6 +65,7 @@ DesktopHost::DesktopHost(const Options& options)
     : _assetFolders(options.assetFolders),
       _files(options.dataFolder, Durability::Synced),
       _window(options.title, options.size, GlWindow::Kind::Desktop) {
+    KeepFreedMemory();
     screenSize = _window.PixelSize();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (const auto icon = ReadFromFolders(_assetFolders, "Icon.png")) _window.SetIcon(Texture::DecodePng(*icon));

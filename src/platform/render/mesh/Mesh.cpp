@@ -36,4 +36,10 @@ const Geometry& Mesh::GetGeometry() const {
     return _geometry;
 }
 
+Geometry& Mesh::EditGeometry() {
+    GetGeometry();
+    _revision.Advance();
+    return _geometry;
+}
+
 }  // namespace hearthline

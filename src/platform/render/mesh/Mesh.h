@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Mesh> LoadAsset(const std::string& path);
 
     const Geometry& GetGeometry() const;
+    /// For changing the vertices in place; the triangles must go on naming only those that are there.
+    Geometry& EditGeometry();
     const Revision& GetRevision() const { return _revision; }
 
 private:

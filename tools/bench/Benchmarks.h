@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+namespace benchmark {
+class State;
+}
+
+/// Each of these notes its figures in `Figures`.
+namespace hearthline::Benchmarks {
+
+// Frames, in this process.
+void BusiestLevel(benchmark::State& state);
+void Crowd(benchmark::State& state);
+void SteadyFrames(benchmark::State& state);
+void DrawnFrame(benchmark::State& state);
+void DrawnCrowd(benchmark::State& state);
+
+// Whole programs, in processes of their own.
+void Start(benchmark::State& state);
+void Memory(benchmark::State& state);
+
+/// `Start` runs this program with this argument and a data folder, to have it call `DrawFirstFrame`.
+inline constexpr std::string_view kFirstFrameArgument = "--first-frame";
+/// Starts the game as the desktop program does, and prints a line after each of the three steps to its first picture.
+void DrawFirstFrame(const char* dataFolder);
+
+}  // namespace hearthline::Benchmarks

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace hearthline {
+
+/// Another program, spoken to in lines. Its log is dropped.
+class ChildProcess {
+public:
+    /// The program's path and its arguments.
+    explicit ChildProcess(std::vector<std::string> words);
+    /// Ends its input, and waits for it to end.
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    void WriteLine(const std::string& line) const;
+    /// Throws if the program ends first.
+    std::string ReadLine() const;
+    double ResidentMegabytes() const;
+
+private:
+    pid_t _id = 0;
+    int _socket = -1;
+};
+
+}  // namespace hearthline

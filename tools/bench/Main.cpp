@@ -1,0 +1,49 @@
+#include "bench/Benchmarks.h"
+#include "bench/Figures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace hearthline {
+namespace {
+
+/// Every benchmark does a fixed amount of play, so that two runs measure the same frames.
+benchmark::internal::Benchmark& Add(const char* name, void (*run)(benchmark::State&), int iterations) {
+    return *benchmark::RegisterBenchmark(name, run)->Iterations(iterations)->Unit(benchmark::kMillisecond);
+}
+
+void AddBenchmarks() {
+    Add("BusiestLevel", Benchmarks::BusiestLevel, 5).UseManualTime();
+    Add("Crowd", Benchmarks::Crowd, 1).UseManualTime();
+    Add("SteadyFrames", Benchmarks::SteadyFrames, 1);
+    Add("DrawnFrame", Benchmarks::DrawnFrame, 1).UseManualTime();
+    Add("DrawnCrowd", Benchmarks::DrawnCrowd, 5).UseManualTime();
+    Add("Start", Benchmarks::Start, 7).UseManualTime();
+    Add("Memory", Benchmarks::Memory, 200);
+}
+
+}  // namespace
+}  // namespace hearthline
+
+int main(int argumentCount, char** arguments) try {
+    using namespace hearthline;
+    if (argumentCount == 3 && arguments[1] == Benchmarks::kFirstFrameArgument) {
+        Benchmarks::DrawFirstFrame(arguments[2]);
+        return EXIT_SUCCESS;
+    }
+
+    benchmark::Initialize(&argumentCount, arguments);
+    if (benchmark::ReportUnrecognizedArguments(argumentCount, arguments)) return EXIT_FAILURE;
+
+    AddBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Figures::Print();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    hearthline::Figures::Print();
+    std::cerr << "hearthline-bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
