@@ -28,20 +28,22 @@ struct CrowdCost {
     Stopwatch frames{Stopwatch::Clock::Processor};
 };
 
-CrowdCost MeasureCrowd(int people) {
-    constexpr int kFrames = 1200;
+/// Adds to the cost, and gives the seconds that the frames took.
+double MeasureCrowd(int people, CrowdCost& cost) {
+    constexpr int kFrames = 600;
 
     Stage stage;
     stage.StartCrowd(people);
 
-    CrowdCost cost;
+    double seconds = 0;
+    int peopleSeen = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-        cost.frames.Time([&] { stage.Step(); });
-        cost.people += Stage::People();
+        seconds += cost.frames.Time([&] { stage.Step(); });
+        peopleSeen += Stage::People();
     }
-    cost.people /= kFrames;
+    cost.people = peopleSeen / kFrames;
     Stage::CheckSound();
-    return cost;
+    return seconds;
 }
 
 /// Popups, clouds and toasts make animations as they come and go.
@@ -73,16 +75,19 @@ void BusiestLevel(benchmark::State& state) {
 }
 
 void Crowd(benchmark::State& state) {
-    while (state.KeepRunning()) {
-        const CrowdCost tenth = MeasureCrowd(kCrowd / 10);
-        const CrowdCost whole = MeasureCrowd(kCrowd);
-        state.SetIterationTime(whole.frames.TotalSeconds());
+    CrowdCost tenth;
+    CrowdCost whole;
 
-        const double cost = whole.frames.MeanMilliseconds();
-        Figures::Note({fmt::format("frame without drawing, {} people", whole.people), cost, "ms", kCrowdFrameTarget, 3});
-        Figures::Note({fmt::format("  against that of {} people", tenth.people), cost / tenth.frames.MeanMilliseconds(),
-                       "times", kTenfoldCostTarget, 1});
+    // In turns, so that whatever else the machine does weighs on both alike.
+    while (state.KeepRunning()) {
+        MeasureCrowd(kCrowd / 10, tenth);
+        state.SetIterationTime(MeasureCrowd(kCrowd, whole));
     }
+
+    const double cost = whole.frames.MeanMilliseconds();
+    const double ratio = cost / tenth.frames.MeanMilliseconds();
+    Figures::Note({fmt::format("frame without drawing, {} people", whole.people), cost, "ms", kCrowdFrameTarget, 3});
+    Figures::Note({fmt::format("  against that of {} people", tenth.people), ratio, "times", kTenfoldCostTarget, 1});
 }
 
 void SteadyFrames(benchmark::State& state) {

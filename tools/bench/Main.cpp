@@ -16,7 +16,7 @@ benchmark::internal::Benchmark& Add(const char* name, void (*run)(benchmark::Sta
 
 void AddBenchmarks() {
     Add("BusiestLevel", Benchmarks::BusiestLevel, 5).UseManualTime();
-    Add("Crowd", Benchmarks::Crowd, 1).UseManualTime();
+    Add("Crowd", Benchmarks::Crowd, 5).UseManualTime();
     Add("SteadyFrames", Benchmarks::SteadyFrames, 1);
     Add("DrawnFrame", Benchmarks::DrawnFrame, 1).UseManualTime();
     Add("DrawnCrowd", Benchmarks::DrawnCrowd, 5).UseManualTime();

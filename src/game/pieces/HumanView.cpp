@@ -26,7 +26,6 @@ void HumanView::Register() {
     BaseTowerGameView::Register();
 
     const auto dress = [this](int owner) { meshRenderer->material = At(GamePlaySettings().humanMaterials, owner); };
-    DisposeWith(progress.Subscribe([this](float walked) { UpdateProgress(walked); }), *this);
     DisposeWith(color.Subscribe(dress), *this);
 }
 
@@ -71,7 +70,7 @@ void HumanView::SetupMove() {
 
     GetTransform().SetRotation(LookRotation(_to - _from));
     GetTransform().SetPosition(_from);
-    progress.Set(0);
+    SetProgress(0);
 }
 
 Routine HumanView::Walk() {
@@ -79,8 +78,8 @@ Routine HumanView::Walk() {
         float elapsed = 0;
         do {
             elapsed += Time::Delta();
-            progress.Set(_time > 0 ? elapsed / _time : 1);
-            if (progress.Value() >= kMiddle) GameBoard::CheckHumanCollide.OnNext(this);
+            SetProgress(_time > 0 ? elapsed / _time : 1);
+            if (_progress >= kMiddle) GameBoard::CheckHumanCollide.OnNext(this);
 
             co_await NextFrame();
         } while (elapsed < _time && !IsDead);
@@ -100,6 +99,10 @@ bool HumanView::Arrive() {
     return true;
 }
 
+void HumanView::SetProgress(float progress) {
+    if (std::exchange(_progress, progress) != progress) UpdateProgress(progress);
+}
+
 void HumanView::UpdateProgress(float walked) {
     if (!Data) return;
 
@@ -108,7 +111,7 @@ void HumanView::UpdateProgress(float walked) {
 }
 
 void HumanView::CollectOpponents(std::vector<Ref<HumanView>>& opponents) const {
-    if (_oncoming) _oncoming->CollectOpponents(Data->color, progress.Value(), opponents);
+    if (_oncoming) _oncoming->CollectOpponents(Data->color, _progress, opponents);
 }
 
 void HumanView::StopWalking() {

@@ -22,8 +22,6 @@ public:
     Ref<FigureAnimator> animator;
     Ref<MeshRenderer> meshRenderer;
     ReactiveProperty<int> color;
-    /// The share of the present leg that is walked; it may pass 1.
-    ReactiveProperty<float> progress;
     std::optional<HumanCreateCommand> Data;
     bool IsDead = false;
     int Attack = 1;
@@ -44,6 +42,10 @@ public:
 
     void Setup(const HumanCreateCommand& command);
     void SetupMove();
+    /// The share of the present leg that is walked; it may pass 1.
+    float Progress() const { return _progress; }
+    /// Each change moves the person.
+    void SetProgress(float progress);
     /// One blow of a head-on fight.
     void OnHit();
     /// Adds the living people of other sides whom this one has met or passed on its link.
@@ -62,6 +64,8 @@ private:
     void Die();
     void KnockBack();
 
+    /// Not a reactive property: reaching its subscriber would be a third of the cost of a crowd.
+    float _progress = 0;
     float _time = 0;
     Vec3 _from;
     Vec3 _to;

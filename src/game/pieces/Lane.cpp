@@ -29,7 +29,7 @@ void Lane::CollectOpponents(int owner, float progress, std::vector<Ref<HumanView
         // The bound may stem from someone who has left since, so this look at everyone also renews it.
         column.lead = 0;
         for (const Ref<HumanView>& other : column.people) {
-            const float walked = other->progress.Value();
+            const float walked = other->Progress();
             column.lead = std::max(column.lead, walked);
             if (progress + walked >= 1) opponents.push_back(other);
         }

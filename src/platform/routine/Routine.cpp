@@ -23,7 +23,7 @@ public:
     }
 
     void StepIfDue(bool isEndOfFrame) {
-        if (IsOver() || isEndOfFrame != (_wait == Wait::Kind::EndOfFrame)) return;
+        if (isEndOfFrame != (_wait == Wait::Kind::EndOfFrame) || IsOver()) return;
         if (IsDue()) Step();
     }
 
