@@ -27,6 +27,11 @@ public:
         if (IsDue()) Step();
     }
 
+    void PrefetchFrame() const {
+        __builtin_prefetch(_routine._handle.address());
+        __builtin_prefetch(&_routine._handle.promise()._nested);
+    }
+
 private:
     using Promise = Routine::promise_type;
 
@@ -101,7 +106,13 @@ void Start(Routine routine, const Subscription& lifetime, std::function<void()> 
 }
 
 void StepAll(bool isEndOfFrame) {
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) tasks[i]->StepIfDue(isEndOfFrame);
+    // A crowd's routines outgrow the processor's cache, so those that come next are fetched early.
+    constexpr std::size_t kLead = 4;
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        if (i + 2 * kLead < count) __builtin_prefetch(tasks[i + 2 * kLead].get());
+        if (!isEndOfFrame && i + kLead < count && !tasks[i + kLead]->IsOver()) tasks[i + kLead]->PrefetchFrame();
+        tasks[i]->StepIfDue(isEndOfFrame);
+    }
 }
 
 }  // namespace
