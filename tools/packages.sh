@@ -12,6 +12,7 @@ test_packages=(xvfb xauth xdotool sox)
 web_packages=(emscripten)
 browser_test_packages=(chromium)
 ci_packages=(clang-format git)
+fuzz_packages=(clang libclang-rt-14-dev)
 
 is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed

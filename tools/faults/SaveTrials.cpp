@@ -6,6 +6,7 @@
 #include "faults/Tripwire.h"
 #include "framework/events/EventAggregator.h"
 #include "platform/core/Random.h"
+#include "platform/outside/local/EventJournal.h"
 #include "play/PlaySession.h"
 
 #include <linux/capability.h>
@@ -143,6 +144,13 @@ void GiveUpRightToWriteAnywhere() {
     if (syscall(SYS_capset, &header, rights) != 0) throw PlayError("cannot give up a right");
 }
 
+/// A line that was cut short would spoil the next one as well.
+void CheckJournalEndsWithLine(const std::string& folder) {
+    DiskStore files(folder, Durability::Cached);
+    const bool hasLines = files.Size(EventJournal::kFileName) > 0U;
+    if (hasLines && !files.Read(EventJournal::kFileName).ends_with('\n')) throw PlayError("an event was cut short");
+}
+
 void SetWritable(const std::string& folder, bool isWritable) {
     const fs::perm_options change = isWritable ? fs::perm_options::add : fs::perm_options::remove;
     for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
@@ -200,6 +208,7 @@ std::string TryBadDisks(const TrialPlan& plan) {
 
         for (const int room : {0, RandomGenerator(seed).Next(kMostRoom)}) {
             player.Play(seed, plan.seconds, [room] { LimitFileSize(room); });
+            CheckJournalEndsWithLine(player.Folder());
             player.CheckNextStart();
         }
     });

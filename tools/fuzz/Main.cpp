@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::string_view kInputOption = "--input=";
 
-/// Never destroyed: at exit the class-wide state that a runtime resets may be gone already.
-InputFeeder* feeder = nullptr;
+std::optional<InputFeeder> feeder;
 
 void Prepare(std::span<char*> arguments) {
     const std::string_view option = arguments.size() > 1 ? arguments[1] : "";
@@ -28,11 +27,20 @@ void Prepare(std::span<char*> arguments) {
             std::ofstream(corpus / fmt::format("sample{}", i), std::ios::binary) << input.samples[i];
         }
     }
-    feeder = new InputFeeder(input);
+
+    // The game must end before the class-wide state that it made on its first input.
+    feeder.emplace(input).Feed(input.samples.front());
+    std::atexit([] { feeder.reset(); });
 }
 
 }  // namespace
 }  // namespace hearthline
+
+/// An input lives for microseconds, so a short memory of freed blocks, without their callers, is enough and far
+/// quicker.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
+    return "quarantine_size_mb=4:malloc_context_size=0";
+}
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t mostSize);
 

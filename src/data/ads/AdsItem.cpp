@@ -38,7 +38,10 @@ ReactivePlayerData& AdsItem::PlayerData() {
 }
 
 DateTime AdsItem::NextVideoTime() const {
-    return DateTime::FromBinary(AdsTimeTick().Get(key));
+    const DateTime stored = DateTime::FromBinary(AdsTimeTick().Get(key));
+
+    // Only a clock that has been set back makes a wait longer than any gap, and it could last for years.
+    return stored > DateTime::Now().AddSeconds(std::max(adsTimeGap, adsRewardGap)) ? DateTime() : stored;
 }
 
 void AdsItem::DelayNextVideo(int seconds) const {
@@ -52,7 +55,8 @@ AdsRewardItemState AdsItem::GetState(CustomAdsCondition condition) const {
     const bool isLimited = countDownType != AdsItemCountDownType::Unlimited;
     if (isLimited && AdsRewardTaken().Get(key) == maxInDay) return AdsRewardItemState::Completed;
     if (AdsRewardCounter().Get(key) >= std::max(timesToClaim, 1)) return AdsRewardItemState::ReadyToReceive;
-    return DateTime::Now() >= NextVideoTime() ? AdsRewardItemState::ReadyToWatchAds : AdsRewardItemState::WaitingForTimeCondition;
+    return DateTime::Now() >= NextVideoTime() ? AdsRewardItemState::ReadyToWatchAds
+                                              : AdsRewardItemState::WaitingForTimeCondition;
 }
 
 bool AdsItem::IsReady(CustomAdsCondition condition) const {
@@ -61,7 +65,8 @@ bool AdsItem::IsReady(CustomAdsCondition condition) const {
 }
 
 std::vector<Product> AdsItem::TakeReward() const {
-    const std::vector<ProductWithParameter> rewards = takeRandom ? std::vector{QuorlExtensions::TakeByWeight(products)} : products;
+    const std::vector<ProductWithParameter> rewards =
+        takeRandom ? std::vector{QuorlExtensions::TakeByWeight(products)} : products;
 
     std::vector<Product> goods;
     for (const Product& reward : rewards) {

@@ -15,6 +15,11 @@ void* Reallocate(void* block, std::size_t size) {
     return size <= largestBlock ? std::realloc(block, size) : nullptr;
 }
 
+/// The decoder copies an empty data chunk to a buffer that it has not made yet, which memcpy does not allow.
+void CopyIfAny(void* target, const void* source, std::size_t size) {
+    if (size > 0) std::memcpy(target, source, size);
+}
+
 }  // namespace
 
 #define STBI_MALLOC(size) Reallocate(nullptr, size)
@@ -30,7 +35,9 @@ void* Reallocate(void* block, std::size_t size) {
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic ignored "-Wunused-function"
+#define memcpy CopyIfAny
 #include <stb/stb_image.h>
+#undef memcpy
 #include <stb/stb_image_write.h>
 
 namespace hearthline::Png {
@@ -74,7 +81,8 @@ std::vector<Pixel> Decode(std::string_view bytes) {
     Size size = Measure(bytes);
     largestBlock = static_cast<std::size_t>(size.width) * size.height * kBytesPerPixel + bytes.size() * 2 + kSpareBytes;
     const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
-        stbi_load_from_memory(Start(bytes), Length(bytes), &size.width, &size.height, nullptr, kChannels), stbi_image_free);
+        stbi_load_from_memory(Start(bytes), Length(bytes), &size.width, &size.height, nullptr, kChannels),
+        stbi_image_free);
     if (!rows) throw FormatError("a damaged PNG picture");
     return Flipped(rows.get(), size);
 }
@@ -84,7 +92,8 @@ std::string Encode(Size size, const std::vector<Pixel>& pixels) {
     const auto append = [](void* text, void* data, int length) {
         static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(length));
     };
-    if (stbi_write_png_to_func(append, &bytes, size.width, size.height, kChannels, Flipped(pixels.data(), size).data(), 0) == 0) {
+    if (stbi_write_png_to_func(append, &bytes, size.width, size.height, kChannels, Flipped(pixels.data(), size).data(),
+                               0) == 0) {
         throw Error("the picture could not be encoded");
     }
     return bytes;

@@ -21,9 +21,13 @@ public:
     std::vector<ProductAction> started;
 
     void FirstStartGame() override {}
-    bool AdsConditionValid(CustomAdsCondition condition) override { return condition == CustomAdsCondition::None || allowsBoosters; }
+    bool AdsConditionValid(CustomAdsCondition condition) override {
+        return condition == CustomAdsCondition::None || allowsBoosters;
+    }
     void OnGameActionEventHandler(GameActionEvent /*action*/) override {}
-    void OnProductActionHandler(ProductAction action, int /*index*/, int /*amount*/) override { started.push_back(action); }
+    void OnProductActionHandler(ProductAction action, int /*index*/, int /*amount*/) override {
+        started.push_back(action);
+    }
     void LoadRemoteConfig() override {}
 };
 
@@ -88,6 +92,16 @@ TEST_F(AdsItemViewTest, AnOfferCountsItsVideosPaysAtTheLastAndThenCoolsDown) {
     EXPECT_EQ(ShownState(), AdsRewardItemState::ReadyToWatchAds);
 }
 
+TEST_F(AdsItemViewTest, AClockThatIsSetBackNeverMakesTheWaitLongerThanItsGap) {
+    StartGame();
+    for (const int gap : {0, 600}) {
+        offer->adsRewardGap = gap;
+        view->OnRewarded();
+        host.now = host.now.AddDays(-365);
+        EXPECT_EQ(offer->GetState(CustomAdsCondition::None), AdsRewardItemState::ReadyToWatchAds) << gap;
+    }
+}
+
 TEST_F(AdsItemViewTest, ADailyOfferRunsOutUntilTheNextDayAndAWeeklyOneIsRefused) {
     offer->countDownType = AdsItemCountDownType::Daily;
     offer->maxInDay = 2;
@@ -144,7 +158,8 @@ TEST_F(AdsItemViewTest, BadgesWaitForTheGameAndThoseOfAViewAlsoForAVideo) {
     byView.adsRewardNotifies = {view};
     parent.notifyCheckers = {byView};
     const auto lit = [&] {
-        return fmt::format("{:d}{:d}{:d}", byKey.Object().IsActive(), byView.Object().IsActive(), parent.Object().IsActive());
+        return fmt::format("{:d}{:d}{:d}", byKey.Object().IsActive(), byView.Object().IsActive(),
+                           parent.Object().IsActive());
     };
     const auto litAfterCheck = [&] {
         SubjectController::OnNotifyCheckerSubject().OnNext(NotifyEnum::All);
@@ -169,7 +184,9 @@ TEST_F(AdsItemViewTest, BadgesWaitForTheGameAndThoseOfAViewAlsoForAVideo) {
 
 TEST_F(AdsItemViewTest, AViewWithoutAnOfferSaysSoAndDoesNothing) {
     StartGame();
-    Build<AdsItemView>(R"({"rect": {}, "components": {"Button": {}, "AdsItemView": {"key": "Revival", "watchAdsButton": "."}}})").OnRewarded();
+    Build<AdsItemView>(
+        R"({"rect": {}, "components": {"Button": {}, "AdsItemView": {"key": "Revival", "watchAdsButton": "."}}})")
+        .OnRewarded();
     EXPECT_EQ(Logged("not found data"), 1);
 }
 

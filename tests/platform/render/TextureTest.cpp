@@ -19,6 +19,15 @@ TEST(TextureTest, PixelsSurviveAPngInTheirPlaces) {
     EXPECT_EQ(decoded.GetPixel(1, 2), kClear);
 }
 
+TEST(TextureTest, AnEmptyFirstDataChunkIsSkipped) {
+    constexpr std::size_t kEndOfHeader = 33;
+    const Texture texture(2, 2);
+    std::string png = texture.EncodePng();
+    png.insert(kEndOfHeader, std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12));
+
+    EXPECT_EQ(Texture::DecodePng(png).Pixels(), texture.Pixels());
+}
+
 TEST(TextureTest, ABlockPartlyOutsideIsRefusedWhole) {
     Texture texture(4, 4);
 

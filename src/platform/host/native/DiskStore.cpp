@@ -95,7 +95,16 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
 
 void DiskStore::Append(const std::string& name, std::string_view text) {
     MakeFolder();
-    OpenFile(PathOf(name), O_WRONLY | O_CREAT | O_APPEND).WriteAll(text);
+    const size_t sizeBefore = Size(name).value_or(0);
+    const OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND);
+    try {
+        file.WriteAll(text);
+    } catch (const StorageError&) {
+        // What a full disk took of the text would run into the next one.
+        std::error_code ignored;
+        std::filesystem::resize_file(PathOf(name), sizeBefore, ignored);
+        throw;
+    }
 }
 
 void DiskStore::Rename(const std::string& name, const std::string& newName) {
