@@ -1,8 +1,5 @@
 # An installed game finds its assets in ../share/hearthline, wherever the prefix is moved to.
 
-find_file(FONT_LICENCE NAMES copyright OFL.txt PATHS /usr/share/doc/fonts-quicksand /usr/share/licenses/ttf-quicksand
-    NO_DEFAULT_PATH)
-
 install(TARGETS hearthline DESTINATION bin)
 install(DIRECTORY assets/ ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/hearthline
     PATTERN Sprites EXCLUDE PATTERN *.svg EXCLUDE PATTERN *.notes EXCLUDE PATTERN *.md EXCLUDE)

@@ -1,4 +1,4 @@
-# Fills BUILT/site with the page, the linked game and ICON.
+# Fills BUILT/site with the page, the linked game, ICON and FONT_LICENCE.
 
 set(page ${CMAKE_CURRENT_LIST_DIR})
 set(site ${BUILT}/site)
@@ -19,3 +19,6 @@ configure_file(${page}/index.html ${site}/index.html @ONLY)
 configure_file(${page}/loader.js ${site}/loader.js @ONLY)
 configure_file(${page}/manifest.json ${site}/manifest.json COPYONLY)
 configure_file(${ICON} ${site}/icon.png COPYONLY)
+if(FONT_LICENCE)
+    configure_file(${FONT_LICENCE} ${site}/Quicksand-licence.txt COPYONLY)
+endif()
