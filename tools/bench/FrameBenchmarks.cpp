@@ -93,8 +93,10 @@ void Crowd(benchmark::State& state) {
 void SteadyFrames(benchmark::State& state) {
     Stage stage;
     const int level = stage.BusiestLevel();
-    // Some services make what they need in the first seconds, and lists find their sizes.
+    // A first round lets lists find their sizes; the wait keeps its popup's timers out of the second.
+    constexpr double kSecondsOnPopup = 5;
     stage.PlayLevel(level, [&] { stage.Step(); });
+    stage.Wait(kSecondsOnPopup);
 
     int steadyFrames = 0;
     std::int64_t allocations = 0;
@@ -112,7 +114,8 @@ void SteadyFrames(benchmark::State& state) {
     while (state.KeepRunning()) stage.PlayLevel(level, runFrame);
 
     Stage::CheckSound();
-    const std::string what = fmt::format("heap allocations in the {} steady frames of level {}", steadyFrames, level + 1);
+    const std::string what =
+        fmt::format("heap allocations in the {} steady frames of level {}", steadyFrames, level + 1);
     Figures::Note({what, static_cast<double>(allocations), "", 0});
 }
 
@@ -142,8 +145,11 @@ void DrawnFrame(benchmark::State& state) {
 
     Stage::CheckSound();
     const IntVec2 size = screen.Size();
-    Figures::Note({fmt::format("frame drawn at {}x{}, level {}", size.x, size.y, level + 1), drawings.MedianMilliseconds(),
-                   "ms", {}, 1});
+    Figures::Note({fmt::format("frame drawn at {}x{}, level {}", size.x, size.y, level + 1),
+                   drawings.MedianMilliseconds(),
+                   "ms",
+                   {},
+                   1});
     Figures::Note({"  draw calls, at the most", static_cast<double>(mostDrawCalls), "", kDrawCallTarget});
 }
 
@@ -162,7 +168,8 @@ void DrawnCrowd(benchmark::State& state) {
     }
 
     Stage::CheckSound();
-    Figures::Note({fmt::format("frame drawn with {} people", Stage::People()), drawings.MedianMilliseconds(), "ms", {}, 1});
+    Figures::Note(
+        {fmt::format("frame drawn with {} people", Stage::People()), drawings.MedianMilliseconds(), "ms", {}, 1});
     Figures::Note({"  draw calls", static_cast<double>(screen.DrawCalls()), "", kDrawCallTarget});
 }
 

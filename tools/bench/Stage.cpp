@@ -52,8 +52,10 @@ Level CrowdLevel(int people) {
     for (int row = 0; row < kRows; ++row) {
         const bool isFight = row % 2 == 0;
         const float z = (static_cast<float>(row) - (kRows - 1) / 2.0F) * kRowGap;
-        level.houses.push_back(CrowdHouse(isFight ? Owner::kFirstEnemy : Owner::kPlayer, {-kLinkLength / 2, 0, z}, interval));
-        level.houses.push_back(CrowdHouse(isFight ? Owner::kSecondEnemy : Owner::kPlayer, {kLinkLength / 2, 0, z}, interval));
+        level.houses.push_back(
+            CrowdHouse(isFight ? Owner::kFirstEnemy : Owner::kPlayer, {-kLinkLength / 2, 0, z}, interval));
+        level.houses.push_back(
+            CrowdHouse(isFight ? Owner::kSecondEnemy : Owner::kPlayer, {kLinkLength / 2, 0, z}, interval));
     }
     return level;
 }
@@ -100,8 +102,12 @@ void Stage::StartCrowd(int people) {
         if (left.color.Value() != right.color.Value()) right.Attack(left);
     }
 
-    const double filled = Time::Now() + 2 * kSecondsToCross;
-    while (Time::Now() < filled) Step();
+    Wait(2 * kSecondsToCross);
+}
+
+void Stage::Wait(double seconds) {
+    const double end = Time::RealNow() + seconds;
+    while (Time::RealNow() < end) Step();
 }
 
 void Stage::Step() {

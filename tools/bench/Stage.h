@@ -40,6 +40,7 @@ public:
     void StartCrowd(int people);
 
     void Step();
+    void Wait(double seconds);
     static int People();
     Census TakeCensus() const;
     IntVec2 ScreenSize() const { return _host.screenSize; }

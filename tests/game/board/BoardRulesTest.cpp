@@ -3,6 +3,8 @@
 #include "platform/canvas/graphics/Image.h"
 #include "platform/reflect/Json.h"
 #include "platform/render/drawables/MeshRenderer.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "platform/storage/Preferences.h"
 #include "support/BoardTest.h"
 
@@ -75,6 +77,21 @@ TEST_F(BoardRulesTest, OppositeLinksMeetInTheMiddleWhileBothExist) {
     EXPECT_FLOAT_EQ(Tiling(1), whole / 2);
     House(1).SetTarget(nullptr, 0);
     EXPECT_FLOAT_EQ(Tiling(0), whole);
+}
+
+TEST_F(BoardRulesTest, ALinkReshapesItsOwnMeshAndHasItUploadedAgain) {
+    Start({Record(kPlayer, 0, -10, 30), Record(kRed, 0, 10, 30)});
+    Link(0, 1);
+    const PathView& link = *House(0).attacks[0]->Path;
+    const Asset<Mesh> mesh = link.meshFilter->mesh;
+    const int revision = *mesh->GetRevision().Number();
+
+    Link(1, 0);
+
+    EXPECT_EQ(link.meshFilter->mesh, mesh);
+    EXPECT_NE(House(1).attacks[0]->Path->meshFilter->mesh, mesh);
+    EXPECT_FLOAT_EQ(mesh->GetGeometry().vertices.back().position.z, 10);
+    EXPECT_NE(*mesh->GetRevision().Number(), revision);
 }
 
 TEST_F(BoardRulesTest, LevelAfterLevelMakesNoNewObjects) {
