@@ -25,7 +25,8 @@ std::vector<std::string> FindAssetFolders(const std::string& asked) {
     if (!asked.empty()) folders = {asked};
 
     for (const std::string& folder : folders) {
-        if (!fs::is_directory(folder, ignored)) throw Error("The game's assets are missing: there is no folder " + folder);
+        if (!fs::is_directory(folder, ignored))
+            throw Error("The game's assets are missing: there is no folder " + folder);
     }
     return folders;
 }

@@ -17,7 +17,8 @@ protected:
     /// The strip is there before the remote values, as it is when the server is slow.
     void Start(const std::string& remoteValues) {
         ServeRemoteValues(remoteValues);
-        Scenes::Build(R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"template": "Templates/Services/CrossPromotion"}]})");
+        Scenes::Build(
+            R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"template": "Templates/Services/CrossPromotion"}]})");
         strip = Scenes::FindComponent<CrossAppManager>(Inactive::Include);
         StartAnalytics();
     }
@@ -25,7 +26,9 @@ protected:
     /// An entry of the remote list, whose sheet is there to be downloaded.
     std::string Entry(const std::string& name, int frames = 20) {
         host.answers["http://sheets.test/" + name] = DownloadResult{Texture(20, 4).EncodePng()};
-        return fmt::format(R"({{"app_name": "{0}", "store_link": "market://details?id={0}", "img_link": "http://sheets.test/{0}", "total_frame": {1}}})", name, frames);
+        return fmt::format(
+            R"({{"app_name": "{0}", "store_link": "market://details?id={0}", "img_link": "http://sheets.test/{0}", "total_frame": {1}}})",
+            name, frames);
     }
 
     static std::string List(const std::string& entries) { return R"({"16": {"list_view_ads": [)" + entries + "]}}"; }
@@ -78,7 +81,8 @@ TEST_F(CrossPromotionTest, SheetsComeThreeSecondsApartAndEntriesWithoutASlotOrFr
 
 TEST_F(CrossPromotionTest, AListThatCannotBeUsedIsLoggedAndTheFetchGoesOn) {
     int runs = 0;
-    for (const std::string list : {R"("{broken")", "[]", R"({"list_view_ads": []})", R"({"list_view_ads": [{"total_frame": "x"}]})"}) {
+    for (const std::string list :
+         {R"("{broken")", "[]", R"({"list_view_ads": []})", R"({"list_view_ads": [{"total_frame": "x"}]})"}) {
         Restart();
         Start(R"({"16": )" + list + "}");
 

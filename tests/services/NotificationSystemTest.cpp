@@ -1,8 +1,8 @@
-#include "services/notifications/NotificationSystem.h"
 #include "platform/core/Time.h"
 #include "platform/outside/Outside.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Storage.h"
+#include "services/notifications/NotificationSystem.h"
 #include "support/ServiceTest.h"
 
 namespace hearthline {
@@ -53,15 +53,18 @@ TEST_F(NotificationSystemTest, EachKindOfItemIsTimedAndWordedByItsRule) {
     const std::string kind = R"("notificationTimeType": )";
     const std::vector<std::pair<std::string, Texts>> cases = {
         {R"("delayTime": 60)", {"2027-03-03T14:46:00 day"}},
-        {kind + R"("DelayDate", "delayDate": 1, "exactHour": 6, "exactMinute": 5, "exactSecond": 9)", {"2027-03-04T15:05:09 day"}},
+        {kind + R"("DelayDate", "delayDate": 1, "exactHour": 6, "exactMinute": 5, "exactSecond": 9)",
+         {"2027-03-04T15:05:09 day"}},
         {kind + R"("DelayDateInWeek", "dateInWeek": "Wednesday")", {"2027-03-03T15:00:00 day"}},
         {kind + R"("SpecificDate", "exactDate": "01/04/2027")", {"2027-04-01T15:00:00 day"}},
         {kind + R"("SpecificDate", "exactDate": "01/03/2027")", {}},
         {kind + R"("SpecificDate", "exactDate": "31/02/2028")", {}},
         {kind + R"("SpecificDate", "exactDate": "soon")", {}},
         {repeat + R"("delayTime": 3600)", {"2027-03-03T15:45:00 day", "2027-03-03T16:45:00 day"}},
-        {repeat + kind + R"("DelayDateInWeek", "dateInWeek": "Monday")", {"2027-03-08T15:00:00 week", "2027-03-15T15:00:00 week"}},
-        {R"("notificationType": "Repeat", "repeatTimes": 1, )" + kind + R"("DelayDate", "delayDate": 3)", {"2027-03-06T16:00:00 pool"}},
+        {repeat + kind + R"("DelayDateInWeek", "dateInWeek": "Monday")",
+         {"2027-03-08T15:00:00 week", "2027-03-15T15:00:00 week"}},
+        {R"("notificationType": "Repeat", "repeatTimes": 1, )" + kind + R"("DelayDate", "delayDate": 3)",
+         {"2027-03-06T16:00:00 pool"}},
     };
 
     for (const auto& [item, expected] : cases) {
@@ -78,7 +81,8 @@ TEST_F(NotificationSystemTest, AnEmptyPoolSkipsOnlyTheItemThatDrawsFromIt) {
     Outside::Use(calendar);
     Place(R"("_enableNotify": true, "notifyItems": [
         {"notificationType": "Repeat", "notificationTimeType": "DelayDate", "delayDate": 1, "repeatTimes": 3},
-        {"delayTime": 60}])").Init();
+        {"delayTime": 60}])")
+        .Init();
 
     EXPECT_EQ(calendar->reminders.size(), 1U);
     EXPECT_EQ(Logged("no texts to draw from"), 1);
@@ -87,7 +91,11 @@ TEST_F(NotificationSystemTest, AnEmptyPoolSkipsOnlyTheItemThatDrawsFromIt) {
 TEST_F(NotificationSystemTest, ABrokenPoolKeepsWhatCouldBeRead) {
     const std::vector<NotifyItemInfo> earlier = {{"old", "text"}};
     const std::vector<std::pair<std::string, std::vector<NotifyItemInfo>>> cases = {
-        {"", earlier}, {"{}", earlier}, {"{", earlier}, {"[1]", earlier}, {R"({"notifications": 3})", earlier},
+        {"", earlier},
+        {"{}", earlier},
+        {"{", earlier},
+        {"[1]", earlier},
+        {R"({"notifications": 3})", earlier},
         {R"({"notifications": [{"title": 5}, 7, {"title": "late"}]})", {{"5", ""}}},
     };
 

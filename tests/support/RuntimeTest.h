@@ -39,7 +39,6 @@ protected:
         return *Scenes::Build(json).GetComponent<T>();
     }
 
-
     HeadlessHost host;
     std::optional<Runtime> runtime;
     int expectedExceptions = 0;

@@ -15,7 +15,8 @@ void ServiceTest::ServeRemoteValues(const std::string& answer) {
 }
 
 void ServiceTest::StartAnalytics() {
-    Scenes::Build(R"({"components": {"AnalyticsController": {"remoteConfigController": "."}, "RemoteConfigController": {}}})");
+    Scenes::Build(
+        R"({"components": {"AnalyticsController": {"remoteConfigController": "."}, "RemoteConfigController": {}}})");
     RunFrames(6);
 }
 

@@ -32,7 +32,8 @@ TEST_F(AuthorTest, ListsCommandsUnderTheClassThatDeclaresThem) {
 TEST_F(AuthorTest, AnAssetKeepsItsLayoutAndGainsOnlyWhatTheCommandChanged) {
     EXPECT_EQ(Edit(R"({ "class":"LevelDatabase", "levels": [{"houses": [
                   {"color": 1,   "humanSpeed": 4.50},
-                  {"amountAttackByQuantity": [10,   5]}]}]})", "", "Test"),
+                  {"amountAttackByQuantity": [10,   5]}]}]})",
+                   "", "Test"),
               R"({ "class":"LevelDatabase", "levels": [{"houses": [
                   {"color": 1,   "humanSpeed": 4.50, "amountAttackByQuantity": [10, 20]},
                   {"amountAttackByQuantity": [10,   20]}]}]})");
@@ -48,7 +49,8 @@ TEST_F(AuthorTest, AChangeInsideAnIncludedTemplateBecomesAnOverride) {
 
 TEST_F(AuthorTest, ObjectsAndReferencesThatACommandMakesAreSaved) {
     const std::string text = Edit(R"({"name": "Score", "rect": {},
-        "components": {"MyCustomText": {"fontData": "Fonts/Digits", "testNumber": 42}}})", "", "Test");
+        "components": {"MyCustomText": {"fontData": "Fonts/Digits", "testNumber": 42}}})",
+                                  "", "Test");
     const Json saved = ParseJson(text);
     EXPECT_EQ(saved["components"]["MyCustomText"]["chars"], Json({"char 0", "char 1"}));
     EXPECT_EQ(saved["children"][1]["components"]["Image"]["sprite"], "Sprites/Digits/2");
@@ -77,8 +79,9 @@ TEST_F(AuthorTest, WhateverGoesWrongIsNamedAndLeavesTheFileAsItWas) {
 }
 
 TEST(TextPatch, AddsToATallObjectOnALineOfItsOwn) {
-    EXPECT_EQ(PatchJsonText("{\n  \"a\": \"x,]\\\"\",\n  \"b\": [1, 2]\n}\n", ParseJson(R"({"a":"x,]\"","b":[1],"c":{}})")),
-              "{\n  \"a\": \"x,]\\\"\",\n  \"b\": [1],\n  \"c\": {}\n}\n");
+    EXPECT_EQ(
+        PatchJsonText("{\n  \"a\": \"x,]\\\"\",\n  \"b\": [1, 2]\n}\n", ParseJson(R"({"a":"x,]\"","b":[1],"c":{}})")),
+        "{\n  \"a\": \"x,]\\\"\",\n  \"b\": [1],\n  \"c\": {}\n}\n");
 }
 
 }  // namespace

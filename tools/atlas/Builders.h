@@ -10,4 +10,4 @@ void BuildSpriteAtlas(const std::string& sources, const std::string& rasters, co
 /// Turns a TrueType font into distance-field glyphs, and writes `output`.png and `output`.json.
 void BuildFont(const std::string& fontFile, const std::string& output);
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -44,4 +44,4 @@ struct Sheet {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
-} // namespace hearthline
+}  // namespace hearthline

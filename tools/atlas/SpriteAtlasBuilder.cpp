@@ -62,7 +62,7 @@ void Bleed(Picture& picture) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void BuildSpriteAtlas(const std::string& sources, const std::string& rasters, const std::string& output) {
     const auto drawings = FindDrawings(sources);
@@ -82,9 +82,9 @@ void BuildSpriteAtlas(const std::string& sources, const std::string& rasters, co
     }
 
     sheet.picture.Write(output + ".png");
-    WriteFile(output + ".json", fmt::format("{{\"size\":[{},{}],\"pixelsPerUnit\":{},\"sprites\":[\n{}\n]}}\n",
-                                            sheet.picture.width, sheet.picture.height, SPRITE_ZOOM,
-                                            fmt::join(entries, ",\n")));
+    WriteFile(output + ".json",
+              fmt::format("{{\"size\":[{},{}],\"pixelsPerUnit\":{},\"sprites\":[\n{}\n]}}\n", sheet.picture.width,
+                          sheet.picture.height, SPRITE_ZOOM, fmt::join(entries, ",\n")));
 }
 
-} // namespace hearthline
+}  // namespace hearthline

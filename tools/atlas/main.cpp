@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
             hearthline::BuildFont(arguments[1], arguments[2]);
             return 0;
         }
-        fmt::print(stderr, "usage: hearthline-atlas sprites SVG_DIR PNG_DIR OUTPUT\n"
-                           "       hearthline-atlas font TTF_FILE OUTPUT\n");
+        fmt::print(stderr,
+                   "usage: hearthline-atlas sprites SVG_DIR PNG_DIR OUTPUT\n"
+                   "       hearthline-atlas font TTF_FILE OUTPUT\n");
     } catch (const std::exception& error) {
         fmt::print(stderr, "hearthline-atlas: {}\n", error.what());
     }

@@ -128,7 +128,8 @@ std::string RunOnObjects(JsonFile& file, const Request& request) {
 
 std::string Signature(const Member& command) {
     std::string parameters;
-    for (const TypeGetter parameter : command.parameters) parameters += (parameters.empty() ? "" : ", ") + parameter().name;
+    for (const TypeGetter parameter : command.parameters)
+        parameters += (parameters.empty() ? "" : ", ") + parameter().name;
     return parameters.empty() ? command.name : command.name + "(" + parameters + ")";
 }
 
@@ -155,7 +156,8 @@ std::string Run(const Request& request) {
     JsonFile file(request.file);
     const Type* type = file.AssetType();
     if (!type) return RunOnObjects(file, request);
-    if (!request.object.empty()) throw ArgumentError(request.file + " is an asset, and has no object " + request.object);
+    if (!request.object.empty())
+        throw ArgumentError(request.file + " is an asset, and has no object " + request.object);
 
     const Value asset = ReadAsset(file, *type);
     const std::string report = Report(Call(asset, request), request);

@@ -15,12 +15,17 @@ Json Written(const T& value) {
 /// All that a node says about the object itself.
 Json PlacementOf(const SceneObject& object) {
     const Transform& transform = object.GetTransform();
-    Json placement{{"name", object.Name()}, {"active", object.IsActive()}, {"layer", object.Layer()},
-                   {"rotation", Written(transform.LocalEulerAngles())}, {"scale", Written(transform.LocalScale())}};
+    Json placement{{"name", object.Name()},
+                   {"active", object.IsActive()},
+                   {"layer", object.Layer()},
+                   {"rotation", Written(transform.LocalEulerAngles())},
+                   {"scale", Written(transform.LocalScale())}};
     if (const Ref<RectTransform> rect = object.GetRectTransform()) {
-        placement["rect"] = {{"anchorMin", Written(rect->AnchorMin())}, {"anchorMax", Written(rect->AnchorMax())},
-                              {"pivot", Written(rect->Pivot())}, {"position", Written(rect->AnchoredPosition())},
-                              {"size", Written(rect->SizeDelta())}};
+        placement["rect"] = {{"anchorMin", Written(rect->AnchorMin())},
+                             {"anchorMax", Written(rect->AnchorMax())},
+                             {"pivot", Written(rect->Pivot())},
+                             {"position", Written(rect->AnchoredPosition())},
+                             {"size", Written(rect->SizeDelta())}};
     } else {
         placement["position"] = Written(transform.LocalPosition());
     }
@@ -45,7 +50,8 @@ void UpdatePlacement(Json& node, const Json& before, const SceneObject& object) 
 }
 
 Json NewNode(const SceneObject& object) {
-    const Json usual{{"active", true}, {"layer", ""}, {"position", {0, 0, 0}}, {"rotation", {0, 0, 0}}, {"scale", {1, 1, 1}}};
+    const Json usual{
+        {"active", true}, {"layer", ""}, {"position", {0, 0, 0}}, {"rotation", {0, 0, 0}}, {"scale", {1, 1, 1}}};
     Json node;
     UpdatePlacement(node, usual, object);
     ForEachComponent(object, [&](const std::string& key, const Value& component) {

@@ -25,7 +25,8 @@ void Note(const Figure& figure) {
 void Print() {
     fmt::print("\n");
     for (const Figure& figure : figures) {
-        fmt::print("{:<72}{:>9.{}f} {:<6}{}\n", figure.what, figure.value, figure.decimals, figure.unit, Verdict(figure));
+        fmt::print("{:<72}{:>9.{}f} {:<6}{}\n", figure.what, figure.value, figure.decimals, figure.unit,
+                   Verdict(figure));
     }
 }
 

@@ -90,7 +90,8 @@ void Start(benchmark::State& state) {
         std::optional<ChildProcess> game;
         state.SetIterationTime(starts.Time([&] {
             openings.Time([&] {
-                game.emplace(std::vector<std::string>{"/proc/self/exe", std::string(kFirstFrameArgument), data.Folder()});
+                game.emplace(
+                    std::vector<std::string>{"/proc/self/exe", std::string(kFirstFrameArgument), data.Folder()});
                 game->ReadLine();
             });
             loadings.Time([&] { game->ReadLine(); });
@@ -100,7 +101,8 @@ void Start(benchmark::State& state) {
     Figures::Note({"process start to the first drawn frame", starts.MedianMilliseconds(), "ms", kStartTarget});
     Figures::Note({"  loading the libraries, opening the window and the sound", openings.MedianMilliseconds(), "ms"});
     Figures::Note({"  loading the intro and running its first frame", loadings.MedianMilliseconds(), "ms"});
-    Figures::Note({"  drawing it, with the shaders, meshes and pictures that takes", drawings.MedianMilliseconds(), "ms"});
+    Figures::Note(
+        {"  drawing it, with the shaders, meshes and pictures that takes", drawings.MedianMilliseconds(), "ms"});
 }
 
 void Memory(benchmark::State& state) {
@@ -116,7 +118,8 @@ void Memory(benchmark::State& state) {
     Figures::Note({fmt::format("resident memory of hearthline-play over {} levels, at the most", sizes.size()),
                    *std::max_element(sizes.begin(), sizes.end()), "MB", kMemoryTarget, 1});
     Figures::Note({"  after the first level", sizes.front(), "MB", {}, 1});
-    Figures::Note({fmt::format("  growth over the last {}", half), sizes.back() - At(sizes, half), "MB", kMemoryGrowthTarget, 2});
+    Figures::Note(
+        {fmt::format("  growth over the last {}", half), sizes.back() - At(sizes, half), "MB", kMemoryGrowthTarget, 2});
 }
 
 }  // namespace hearthline::Benchmarks

@@ -52,7 +52,8 @@ std::string Row(const std::string& levels, Tally tally) {
     std::vector<double>& times = tally.winTimes;
     std::sort(times.begin(), times.end());
     const std::string seconds =
-        times.empty() ? "-" : fmt::format("{:.0f} ({:.0f}-{:.0f})", times[times.size() / 2], times.front(), times.back());
+        times.empty() ? "-"
+                      : fmt::format("{:.0f} ({:.0f}-{:.0f})", times[times.size() / 2], times.front(), times.back());
 
     return fmt::format("| {} | {:.1f} | {} | {} | {} | {}% | {} |\n", levels, 1.0 * tally.houses / tally.levels,
                        times.size(), seconds, tally.leisurelyWins,
@@ -63,7 +64,8 @@ std::string Row(const std::string& levels, Tally tally) {
 
 void PrintReport(Arena& arena, int first, int last, int carelessGames, bool eachLevel) {
     std::string table =
-        "| levels | houses | bot wins | seconds: median (range) | leisurely bot wins | careless bot wins | idling loses |\n"
+        "| levels | houses | bot wins | seconds: median (range) | leisurely bot wins | careless bot wins | idling "
+        "loses |\n"
         "|---|---|---|---|---|---|---|\n";
 
     for (int row = first; row < last; row += kLevelsPerRow) {

@@ -42,10 +42,13 @@ namespace hearthline {
 void AddServiceClasses() {
     AddClasses<AdsManager, AdsInstanceNetwork, SampleBannerView, SampleAdPage>();
     AddClasses<AdsItemView, BoosterDial, DailyGiftHandler, NotifyChecker>();
-    AddClasses<AnalyticsController, RemoteConfigController, OpenRemoteSettingURL, RemoteConfigFetchCompleted, RemoteConfigEventLoaded>();
+    AddClasses<AnalyticsController, RemoteConfigController, OpenRemoteSettingURL, RemoteConfigFetchCompleted,
+               RemoteConfigEventLoaded>();
     AddClasses<CrossAppManager, LocalCrossAppItemView, RemoteCrossAppItemView, RemoteCrossAppLoader>();
     AddClasses<NotificationSystem>();
-    AddClasses<UIDebugLog, OnScreenDebugLog, FpsDisplay, ProfilerController, RemoteConfigDisplayPanel, DebugEnabler, CustomDebugButton, SetFpsButton, SetVsyncButton, SetTimeScale, EditorFunctionExecute, HelloWorld, ExampleCode, FindMissingScript>();
+    AddClasses<UIDebugLog, OnScreenDebugLog, FpsDisplay, ProfilerController, RemoteConfigDisplayPanel, DebugEnabler,
+               CustomDebugButton, SetFpsButton, SetVsyncButton, SetTimeScale, EditorFunctionExecute, HelloWorld,
+               ExampleCode, FindMissingScript>();
 }
 
 }  // namespace hearthline

@@ -5,12 +5,12 @@
 #include "game/layout/GuideLine.h"
 #include "game/legacy/EditorAssets.h"
 #include "game/legacy/LevelReader.h"
+#include "platform/canvas/graphics/Sprite.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/render/drawables/SpriteRenderer.h"
-#include "platform/canvas/graphics/Sprite.h"
 #include "ui/sorting/SortingOrder.h"
 
 namespace hearthline {

@@ -64,7 +64,8 @@ void AdsItemView::OnRewarded() {
     }
 
     const std::string placement = At(_data->products, 0).GetEventName();
-    AnalyticsController::LogEvent(AnalyticsEventName::show_video, AnalyticsController::Parameter("placement_name", placement));
+    AnalyticsController::LogEvent(AnalyticsEventName::show_video,
+                                  AnalyticsController::Parameter("placement_name", placement));
 }
 
 void AdsItemView::TakeReward() {
@@ -124,7 +125,8 @@ std::string AdsItemView::ProgressText() {
     switch (progressType) {
         case ProgressType::Progress: return fmt::format("{}/{}", watched, _data->timesToClaim);
         case ProgressType::Remain: return std::to_string(_data->timesToClaim - watched);
-        case ProgressType::RemainProgress: return fmt::format("{}/{}", _data->timesToClaim - watched, _data->timesToClaim);
+        case ProgressType::RemainProgress:
+            return fmt::format("{}/{}", _data->timesToClaim - watched, _data->timesToClaim);
         case ProgressType::StockProgress: return fmt::format("{}/{}", _data->maxInDay - taken, _data->maxInDay);
     }
     throw ArgumentOutOfRangeError("progressType");
@@ -152,7 +154,8 @@ void AdsItemView::GetState() {
 bool AdsItemView::HasNotify() {
     if (!ServiceManager::Instance || !Data()) return false;
 
-    if (_data->IsReady(customCondition)) return _renew && AdsManager::Instance && AdsManager::Instance->IsVideoAdsReady();
+    if (_data->IsReady(customCondition))
+        return _renew && AdsManager::Instance && AdsManager::Instance->IsVideoAdsReady();
     _renew = true;
     return false;
 }

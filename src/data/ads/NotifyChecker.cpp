@@ -40,7 +40,8 @@ void NotifyChecker::OnKernelLoaded() {
     const auto concernsIt = [this](NotifyEnum topic) {
         return topic == NotifyEnum::All || std::find(notifies.begin(), notifies.end(), topic) != notifies.end();
     };
-    DisposeWith(SubjectController::OnNotifyCheckerSubject().Where(concernsIt).Subscribe([this] { CheckNotify(); }), *this);
+    DisposeWith(SubjectController::OnNotifyCheckerSubject().Where(concernsIt).Subscribe([this] { CheckNotify(); }),
+                *this);
 
     // A badge that looked too early has gone dark, and nothing else would make it look again.
     if (CanAskOffers()) return;

@@ -47,7 +47,8 @@ bool IsSound(const ImpedimentData& impediment) {
 }  // namespace
 
 bool GameBoard::CanBuild(const Level& level) const {
-    if (level.houses.empty() || level.houses.size() > kMostPieces || level.impediment.size() > kMostPieces) return false;
+    if (level.houses.empty() || level.houses.size() > kMostPieces || level.impediment.size() > kMostPieces)
+        return false;
 
     const auto canBuildHouse = [this](const HouseData& house) {
         return HasIndex(houseTemplates, house.id) && HasIndex(floorTemplates, house.id) && IsSound(house);

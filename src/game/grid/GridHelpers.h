@@ -111,7 +111,8 @@ std::vector<T> GetHexaCol1(const Grid<T>& grid, const Grid<bool>& check, int col
 /// A column of a hexagonal grid that leans to the left.
 template <class T>
 std::vector<T> GetHexaCol2(const Grid<T>& grid, const Grid<bool>& check, int col) {
-    return GetChecked(grid, check, grid.Rows(), [&](int row) { return Point(col + grid.Rows() / 4 - (row + 1) / 2, row); });
+    return GetChecked(grid, check, grid.Rows(),
+                      [&](int row) { return Point(col + grid.Rows() / 4 - (row + 1) / 2, row); });
 }
 
 template <class T>
@@ -188,7 +189,8 @@ std::vector<T> To1DArray(const Grid<T>& grid) {
 template <class T>
 Grid<T> To2DArray(const std::vector<T>& list, int columns) {
     if (columns <= 0) throw ArgumentOutOfRangeError("columns");
-    if (SizeOf(list) % columns != 0) Log::Error("Array size is not valid - Must be mutiple of {} :{}", columns, list.size());
+    if (SizeOf(list) % columns != 0)
+        Log::Error("Array size is not valid - Must be mutiple of {} :{}", columns, list.size());
     Grid<T> grid(columns, SizeOf(list) / columns);
     for (int i = 0; i < SizeOf(list); ++i) grid(i % columns, i / columns) = list[i];
     return grid;
@@ -213,7 +215,8 @@ Grid<bool> ToFillMap(const std::vector<Point>& points);
 template <class T>
 bool ConflictWith(const Grid<T>& map, const Grid<T>& miniMap, Point start) {
     return MyAny(MyPoints(miniMap), [&](Point cell) {
-        return OutOfRange(map, start + cell) || (GetAtPoint(miniMap, cell) > T() && GetAtPoint(map, start + cell) != T());
+        return OutOfRange(map, start + cell) ||
+               (GetAtPoint(miniMap, cell) > T() && GetAtPoint(map, start + cell) != T());
     });
 }
 

@@ -101,7 +101,8 @@ std::vector<Point> Point::GetAdjacents(int sizeX, int sizeY) const {
 }
 
 std::vector<Point> Point::GetAroundPoints(int sizeX, int sizeY) const {
-    return Neighbours({Left(), BottomLeft(), Right(), BottomRight(), Bottom(), TopLeft(), Top(), TopRight()}, sizeX, sizeY);
+    return Neighbours({Left(), BottomLeft(), Right(), BottomRight(), Bottom(), TopLeft(), Top(), TopRight()}, sizeX,
+                      sizeY);
 }
 
 std::vector<Point> Point::GetHorizonalHexaAdjacents(int totalCol, int totalRow) const {

@@ -38,8 +38,9 @@ const Route* FindRoute(PointDirection direction) {
 }  // namespace
 
 const std::array<Shape, 16> PointDirectionMove::DirectionTypePerBitmask{
-    Shape::NONE, Shape::HALF, Shape::HALF, Shape::TURN, Shape::HALF, Shape::STRAIGHT, Shape::TURN, Shape::NONE, Shape::HALF, Shape::TURN, Shape::STRAIGHT, Shape::TURN, Shape::TURN,
-    Shape::UNDEFINED, Shape::UNDEFINED, Shape::UNDEFINED};
+    Shape::NONE, Shape::HALF,      Shape::HALF,      Shape::TURN,     Shape::HALF,     Shape::STRAIGHT,
+    Shape::TURN, Shape::NONE,      Shape::HALF,      Shape::TURN,     Shape::STRAIGHT, Shape::TURN,
+    Shape::TURN, Shape::UNDEFINED, Shape::UNDEFINED, Shape::UNDEFINED};
 
 PointDirectionMove::PointDirectionMove(hearthline::Point point, PointDirection direction, bool reverse,
                                        float curveAnchorRate) {

@@ -12,9 +12,9 @@ namespace {
 constexpr int kSides = 4;
 
 /// In the order of `Point::ListAdjacent`, in which the sides have the even places.
-constexpr std::array kDirections{PointDirection::TOP,    PointDirection::TOP_RIGHT,   PointDirection::RIGHT,
-                                 PointDirection::BOTTOM_RIGHT, PointDirection::BOTTOM, PointDirection::BOTTOM_LEFT,
-                                 PointDirection::LEFT,   PointDirection::TOP_LEFT};
+constexpr std::array kDirections{PointDirection::TOP,          PointDirection::TOP_RIGHT, PointDirection::RIGHT,
+                                 PointDirection::BOTTOM_RIGHT, PointDirection::BOTTOM,    PointDirection::BOTTOM_LEFT,
+                                 PointDirection::LEFT,         PointDirection::TOP_LEFT};
 
 }  // namespace
 

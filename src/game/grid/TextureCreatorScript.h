@@ -32,7 +32,8 @@ private:
     /// What a hole is filled with.
     static constexpr hearthline::Color emptyPoint = kClear;
 
-    DESCRIBE(TextureCreatorScript, Component, Renderer, Size, Color, halfPointSize, PointUnit, Scale, Outer, HollowPoints)
+    DESCRIBE(TextureCreatorScript, Component, Renderer, Size, Color, halfPointSize, PointUnit, Scale, Outer,
+             HollowPoints)
     COMMANDS(Create)
 };
 

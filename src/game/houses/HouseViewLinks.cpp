@@ -16,8 +16,8 @@ int HouseView::CountActiveTarget() const {
 
 int HouseView::MaxAttackTarget() const {
     const std::vector<int>& thresholds = houseData.amountAttackByQuantity;
-    const auto reached =
-        std::count_if(thresholds.begin(), thresholds.end(), [this](int threshold) { return quantity.Value() >= threshold; });
+    const auto reached = std::count_if(thresholds.begin(), thresholds.end(),
+                                       [this](int threshold) { return quantity.Value() >= threshold; });
     return std::min(1 + static_cast<int>(reached), houseData.limitAttack);
 }
 

@@ -64,7 +64,8 @@ void HouseView::UpdateText() {
 
     const Ref<Camera> camera = _board ? _board->mainCamera : Camera::Main();
     textBindingFrom3DToCanvas->SetText(GetText(quantity.Value()));
-    textBindingFrom3DToCanvas->UpdatePos(*camera, roof->GetTransform().Position(), hearthline::ScreenRoot::CanvasSize());
+    textBindingFrom3DToCanvas->UpdatePos(*camera, roof->GetTransform().Position(),
+                                         hearthline::ScreenRoot::CanvasSize());
 }
 
 const std::string& HouseView::GetText(int value) {

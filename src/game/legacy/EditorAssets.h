@@ -35,7 +35,8 @@ struct EditorAssets {
 private:
     static std::vector<Color> DefaultColors();
 
-    DESCRIBE_RECORD(EditorAssets, Target, TileSize, Spacing, TileTextures, SpecialTextures, Samples, ColorConditions, Colors)
+    DESCRIBE_RECORD(EditorAssets, Target, TileSize, Spacing, TileTextures, SpecialTextures, Samples, ColorConditions,
+                    Colors)
 };
 
 }  // namespace hearthline

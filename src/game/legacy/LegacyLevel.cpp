@@ -93,8 +93,9 @@ std::vector<Brick> ClassicLegacyLevel::GetStartBricks() const {
 std::vector<Brick> ClassicLegacyLevel::GetBricks(int row) const {
     using QuorlExtensions::TakeByWeight;
     const Point special(TakeByWeight<int, int>({3, 4, 5, 6, 7}, {5, 8, 8, 5, 5}), row - 1);
-    return RandomRow(special, Random::Range(4, 6), row - kClassicFirstRow,
-                     [] { return TakeByWeight<int, int>({3, 6, 9, 12, Brick::kWholeCell}, {2, 2, 2, 2, 15}); });
+    return RandomRow(special, Random::Range(4, 6), row - kClassicFirstRow, [] {
+        return TakeByWeight<int, int>({3, 6, 9, 12, Brick::kWholeCell}, {2, 2, 2, 2, 15});
+    });
 }
 
 void LevelGroup::SetLevel() {

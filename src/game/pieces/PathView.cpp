@@ -66,8 +66,8 @@ void PathView::createMesh(float length) {
     if (!_strip) _strip = Asset<Mesh>::Make("Procedural Grid", Geometry());
 
     Geometry& strip = _strip->EditGeometry();
-    strip.vertices = {Corner({-width, 0, 0}, {0, 0}), Corner({width, 0, 0}, {1, 0}), Corner({-width, 0, length}, {0, 1}),
-                      Corner({width, 0, length}, {1, 1})};
+    strip.vertices = {Corner({-width, 0, 0}, {0, 0}), Corner({width, 0, 0}, {1, 0}),
+                      Corner({-width, 0, length}, {0, 1}), Corner({width, 0, length}, {1, 1})};
     strip.indices = {0, 2, 1, 1, 2, 3};
     strip.RecalculateNormals();
 

@@ -16,7 +16,8 @@ void TutorialAdsItem::StartTutorial() {
     adsView->ForceReceivable();
 
     const auto isAwaited = [this](AdsItemKey key) { return key == finishKey; };
-    disposable = SubjectController::OnAdsRewarded().Where(isAwaited).Take(1).Subscribe([this] { Finish(); }).AddTo(*this);
+    disposable =
+        SubjectController::OnAdsRewarded().Where(isAwaited).Take(1).Subscribe([this] { Finish(); }).AddTo(*this);
 }
 
 void TutorialAdsItem::Cancel() {

@@ -3,7 +3,6 @@
 #include "platform/core/Static.h"
 #include "platform/host/Screen.h"
 
-
 namespace hearthline {
 namespace {
 

@@ -7,7 +7,6 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Static.h"
 
-
 namespace hearthline {
 namespace {
 

@@ -24,28 +24,52 @@ Service& ChosenOr(std::shared_ptr<Service>& provider) {
 
 }  // namespace
 
-AdNetwork& Ads() { return ChosenOr<SampleAdNetwork>(ads); }
+AdNetwork& Ads() {
+    return ChosenOr<SampleAdNetwork>(ads);
+}
 
-AnalyticsService& Analytics() { return ChosenOr<JournalAnalytics>(analytics); }
+AnalyticsService& Analytics() {
+    return ChosenOr<JournalAnalytics>(analytics);
+}
 
-AttributionService& Attribution() { return ChosenOr<JournalAttribution>(attribution); }
+AttributionService& Attribution() {
+    return ChosenOr<JournalAttribution>(attribution);
+}
 
-EngineEventService& EngineEvents() { return ChosenOr<JournalEngineEvents>(engineEvents); }
+EngineEventService& EngineEvents() {
+    return ChosenOr<JournalEngineEvents>(engineEvents);
+}
 
-RemoteValueService& Remote() { return ChosenOr<HttpRemoteValues>(remote); }
+RemoteValueService& Remote() {
+    return ChosenOr<HttpRemoteValues>(remote);
+}
 
-NotificationService& Notifications() { return ChosenOr<NotificationSchedule>(notifications); }
+NotificationService& Notifications() {
+    return ChosenOr<NotificationSchedule>(notifications);
+}
 
-void Use(std::shared_ptr<AdNetwork> provider) { ads = std::move(provider); }
+void Use(std::shared_ptr<AdNetwork> provider) {
+    ads = std::move(provider);
+}
 
-void Use(std::shared_ptr<AnalyticsService> provider) { analytics = std::move(provider); }
+void Use(std::shared_ptr<AnalyticsService> provider) {
+    analytics = std::move(provider);
+}
 
-void Use(std::shared_ptr<AttributionService> provider) { attribution = std::move(provider); }
+void Use(std::shared_ptr<AttributionService> provider) {
+    attribution = std::move(provider);
+}
 
-void Use(std::shared_ptr<EngineEventService> provider) { engineEvents = std::move(provider); }
+void Use(std::shared_ptr<EngineEventService> provider) {
+    engineEvents = std::move(provider);
+}
 
-void Use(std::shared_ptr<RemoteValueService> provider) { remote = std::move(provider); }
+void Use(std::shared_ptr<RemoteValueService> provider) {
+    remote = std::move(provider);
+}
 
-void Use(std::shared_ptr<NotificationService> provider) { notifications = std::move(provider); }
+void Use(std::shared_ptr<NotificationService> provider) {
+    notifications = std::move(provider);
+}
 
 }  // namespace hearthline::Outside

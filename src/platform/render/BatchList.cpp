@@ -15,10 +15,11 @@ bool CanShare(const Batch& a, const Batch& b) {
 }
 
 auto Rank(const Batch& batch) {
-    return std::make_tuple(batch.material->blended, batch.key.layer, batch.key.order, batch.mesh == nullptr, batch.first);
+    return std::make_tuple(batch.material->blended, batch.key.layer, batch.key.order, batch.mesh == nullptr,
+                           batch.first);
 }
 
-} // namespace
+}  // namespace
 
 void Instance::Place(const Mat4& matrix) {
     const Mat4 transposed = glm::transpose(matrix);
@@ -41,13 +42,15 @@ void BatchList::AddInstance(const Mesh& mesh, const Material& material, SortKey 
     ++_batches[batch].count;
 }
 
-void BatchList::AddTriangle(const Material& material, const Texture* texture, SortKey key, const std::array<FlatVertex, 3>& corners) {
+void BatchList::AddTriangle(const Material& material, const Texture* texture, SortKey key,
+                            const std::array<FlatVertex, 3>& corners) {
     const std::size_t batch = BatchFor({nullptr, &material, texture, key});
     for (const FlatVertex& corner : corners) _addedVertices.push_back({corner, batch});
     _batches[batch].count += corners.size();
 }
 
-void BatchList::AddQuad(const Material& material, const Texture* texture, SortKey key, const std::array<FlatVertex, 4>& corners) {
+void BatchList::AddQuad(const Material& material, const Texture* texture, SortKey key,
+                        const std::array<FlatVertex, 4>& corners) {
     AddTriangle(material, texture, key, {corners[0], corners[1], corners[2]});
     AddTriangle(material, texture, key, {corners[0], corners[2], corners[3]});
 }
@@ -87,4 +90,4 @@ void BatchList::SortBatches() {
     std::sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) { return Rank(a) < Rank(b); });
 }
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -62,10 +62,12 @@ public:
 
     void AddInstance(const Mesh& mesh, const Material& material, SortKey key, const Instance& instance);
 
-    void AddTriangle(const Material& material, const Texture* texture, SortKey key, const std::array<FlatVertex, 3>& corners);
+    void AddTriangle(const Material& material, const Texture* texture, SortKey key,
+                     const std::array<FlatVertex, 3>& corners);
 
     /// The corners go round the quad.
-    void AddQuad(const Material& material, const Texture* texture, SortKey key, const std::array<FlatVertex, 4>& corners);
+    void AddQuad(const Material& material, const Texture* texture, SortKey key,
+                 const std::array<FlatVertex, 4>& corners);
 
     /// The batches in drawing order: the opaque ones first.
     const std::vector<Batch>& Batches() const { return _batches; }
@@ -74,7 +76,8 @@ public:
 
 private:
     /// What was added, and the index of the batch that it belongs to.
-    template <class Item> struct Filed {
+    template <class Item>
+    struct Filed {
         Item item;
         std::size_t batch;
     };
@@ -90,4 +93,4 @@ private:
     std::vector<FlatVertex> _flatVertices;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

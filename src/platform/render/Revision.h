@@ -27,4 +27,4 @@ private:
     std::shared_ptr<int> _number = std::make_shared<int>(0);
 };
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -22,4 +22,4 @@ Vec3 Scatter::InBox() {
     return {x, y, z};
 }
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -29,4 +29,4 @@ private:
     std::uint32_t _state;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -260,7 +260,8 @@ void SceneObject::DestroyComponent(Component& component) {
     component.Destroy();
     component.RetireIdentity();
 
-    const auto place = std::find_if(_components.begin(), _components.end(), [&](const auto& own) { return own.get() == &component; });
+    const auto place =
+        std::find_if(_components.begin(), _components.end(), [&](const auto& own) { return own.get() == &component; });
     World::Get()._destroyedComponents.push_back(std::move(*place));
     _components.erase(place);
 }

@@ -3,7 +3,6 @@
 #include "data/products/Product.h"
 #include "framework/views/FrameworkView.h"
 
-
 namespace hearthline {
 
 class Image;

@@ -4,6 +4,7 @@
 #include "framework/locators/ServiceLocator.h"
 #include "framework/pools/ViewPool.h"
 #include "game/hud/TextBindingFrom3DToCanvas.h"
+#include "platform/core/Static.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/screens/PlayScreen.h"
 
@@ -31,6 +32,8 @@ public:
 
     static inline Ref<ScreenRoot> Instance;
     static inline Ref<RectTransform> CanvasRect;
+    /// For subscriptions that last as long as the program.
+    static inline Static<CompositeSubscription> Disposables;
 
     /// The canvas of the dialogs and the loading overlay, which is on only while they need it.
     Ref<Canvas> canvas;

@@ -42,6 +42,8 @@ public:
     /// How many items a row holds.
     int ChildCount = 20;
     Ref<RectTransform> Content;
+    /// A place for an owner's callback; the list itself tells its rows through `OnSpawn`.
+    std::function<void(RxScrollItem&, int)> OnItemRent;
 
     const std::vector<Ref<RxScrollItem>>& ActiveItems() const { return _activeItems; }
     void SetActiveItems(std::vector<Ref<RxScrollItem>> items) { _activeItems = std::move(items); }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include <fmt/core.h>
+
 namespace hearthline {
 namespace {
 

@@ -9,7 +9,8 @@ using testing::IsEmpty;
 class EnemyTest : public BoardTest {
 protected:
     /// A red house at the origin that thinks a second after the clouds have gone, and then every `gap`.
-    void StartWithRed(int count, std::vector<HouseData> others, float gap = 900, std::vector<ImpedimentData> walls = {}) {
+    void StartWithRed(int count, std::vector<HouseData> others, float gap = 900,
+                      std::vector<ImpedimentData> walls = {}) {
         others.insert(others.begin(), Record(kRed, 0, 0, count));
         others.front().aiData.newAttackTimeGap = gap;
         Start(others, std::move(walls));
@@ -29,8 +30,10 @@ TEST_F(EnemyTest, TakesNeutralsThenHelpsFriendsThenAttacksWithAGapBetweenMoves) 
 }
 
 TEST_F(EnemyTest, ChoosesTheNearestFreeHouseAndTheEarlierOfTwo) {
-    StartWithRed(5, {Record(kNeutral, 0, 7, 40), Record(kPlayer, 0, -12, 40), Record(kAmber, 9, 0, 40), Record(kPlayer, -9, 0, 40)},
-                 900, {Wall(0, 3.5F, 3)});
+    StartWithRed(
+        5,
+        {Record(kNeutral, 0, 7, 40), Record(kPlayer, 0, -12, 40), Record(kAmber, 9, 0, 40), Record(kPlayer, -9, 0, 40)},
+        900, {Wall(0, 3.5F, 3)});
     RunSeconds(1.1);
 
     EXPECT_THAT(Links(0), ElementsAre(3));

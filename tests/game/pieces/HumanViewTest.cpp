@@ -58,7 +58,8 @@ TEST_F(HumanViewTest, FriendsAndPeopleOnOtherLinksPassEachOther) {
 }
 
 TEST_F(HumanViewTest, FullHousesPassAPersonOnButNeverBackToItsFirstSender) {
-    Start({Record(kPlayer, -5, -5, 5), Record(kPlayer, 5, -5, 50), Record(kPlayer, 5, 5, 50), Record(kNeutral, -5, 5, 9)});
+    Start({Record(kPlayer, -5, -5, 5), Record(kPlayer, 5, -5, 50), Record(kPlayer, 5, 5, 50),
+           Record(kNeutral, -5, 5, 9)});
     const auto relayVia = [this](int last) {
         House(1).SetTarget(House(2), 0);
         House(2).SetTarget(House(last), 0);

@@ -44,7 +44,8 @@ TEST_F(MixerTest, TheMusicLoopsWithoutAGapOrAClick) {
     const std::vector<float>& samples = host.sound.samples;
     const auto largestStep = [&](std::size_t from, std::size_t to) {
         float step = 0;
-        for (std::size_t i = from; i < to; ++i) step = std::max(step, std::abs(samples[i] - samples[i - kSoundChannels]));
+        for (std::size_t i = from; i < to; ++i)
+            step = std::max(step, std::abs(samples[i] - samples[i - kSoundChannels]));
         return step;
     };
     const std::size_t seam = std::lround(music.seconds * kSampleRate) * kSoundChannels;

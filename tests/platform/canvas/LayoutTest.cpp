@@ -56,11 +56,14 @@ TEST_F(LayoutTest, GroupsPlaceTheirActiveChildren) {
 }
 
 TEST_F(LayoutTest, AnAspectFitterKeepsItsShapeInEachMode) {
-    const std::pair<std::string, Vec2> cases[] = {{"WidthControlsHeight", {100, 50}}, {"HeightControlsWidth", {200, 100}},
-                                                  {"FitInParent", {400, 200}}, {"CoverParent", {600, 300}}};
+    const std::pair<std::string, Vec2> cases[] = {{"WidthControlsHeight", {100, 50}},
+                                                  {"HeightControlsWidth", {200, 100}},
+                                                  {"FitInParent", {400, 200}},
+                                                  {"CoverParent", {600, 300}}};
     for (const auto& fit : cases) {
         const SceneObject& parent = Scenes::Build(R"({"rect": {"size": [400, 300]}, "children": [
-            {"components": {"AspectRatioFitter": {"aspectRatio": 2, "mode": ")" + fit.first + R"("}}}]})");
+            {"components": {"AspectRatioFitter": {"aspectRatio": 2, "mode": ")" +
+                                                  fit.first + R"("}}}]})");
         RunFrames();
         EXPECT_EQ(parent.Child(0).GetRectTransform()->Size(), fit.second) << fit.first;
     }

@@ -43,7 +43,8 @@ TEST_F(PainterTest, SpritesTextAndFlatColourShareOneBatchUntilAClipIntervenes) {
 
 TEST_F(PainterTest, CornersKeepTheirSizeAndShrinkEvenlyWhenTheyMust) {
     const auto cornerAtHeight = [this](const std::string& height) {
-        Paint(R"({"rect": {"size": [300, )" + height + R"(]}, "components": {"Image": {"sprite": "Sprites/Ui/Capsule"}}})");
+        Paint(R"({"rect": {"size": [300, )" + height +
+              R"(]}, "components": {"Image": {"sprite": "Sprites/Ui/Capsule"}}})");
         return list.Quads().at(0)[2].position - list.Quads().at(0)[0].position;
     };
     EXPECT_EQ(cornerAtHeight("200"), Vec2(32));

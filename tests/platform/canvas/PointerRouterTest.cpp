@@ -24,7 +24,8 @@ protected:
     /// A button in the middle of the screen that counts its clicks.
     Button& AddButton() {
         Button& button = *Add(R"({"components": {"Button": {}},
-            "children": [{"components": {"Image": {"raycastTarget": true}}}]})").GetComponent<Button>();
+            "children": [{"components": {"Image": {"raycastTarget": true}}}]})")
+                              .GetComponent<Button>();
         button.OnClick([this] { ++clicks; });
         return button;
     }
@@ -109,7 +110,8 @@ TEST_F(PointerRouterTest, DraggingAListScrollsItWithinItsEdgesInsteadOfClicking)
     ScrollArea& area = *Add(R"({"rect": {"size": [200, 200]},
         "components": {"ClipMask": {}, "ScrollArea": {"content": "Content", "inertia": false}},
         "children": [{"name": "Content", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1], "size": [200, 400]},
-                      "components": {"Image": {"raycastTarget": true}, "Button": {}}}]})").GetComponent<ScrollArea>();
+                      "components": {"Image": {"raycastTarget": true}, "Button": {}}}]})")
+                            .GetComponent<ScrollArea>();
     area.content->GetComponent<Button>()->OnClick([this] { ++clicks; });
     std::vector<float> heights;
     area.onValueChanged.Subscribe([&](Vec2 position) { heights.push_back(position.y); });
@@ -140,7 +142,8 @@ TEST_F(PointerRouterTest, AToggleAnnouncesChangesOnly) {
 
 TEST_F(PointerRouterTest, AnInputFieldTakesKeysWhileItHasTheFocus) {
     InputField& field = *Add(R"({"components": {"Image": {"raycastTarget": true},
-        "InputField": {"text": "10", "digitsOnly": true, "characterLimit": 3}}})").GetComponent<InputField>();
+        "InputField": {"text": "10", "digitsOnly": true, "characterLimit": 3}}})")
+                             .GetComponent<InputField>();
     host.input.Type("7");
     RunFrames();
     Tap(kMiddle);

@@ -43,7 +43,9 @@ TEST_F(TextTest, WhatIsNoTagOrNoCharacterIsShownHarmlessly) {
         {"<size=x><>", U"<size=x><>"},
         {"<color=#12345z>", U"<color=#12345z>"},
         {"</size></color>a<br>b", U"a\nb"},
-        {"\xE2\x88" "a\x80\xF0", U"?a??"},
+        {"\xE2\x88"
+         "a\x80\xF0",
+         U"?a??"},
     };
     for (const auto& sample : cases) {
         std::vector<StyledCharacter> characters;

@@ -1,6 +1,6 @@
-#include "platform/outside/local/SampleAdNetwork.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/core/Time.h"
+#include "platform/outside/local/SampleAdNetwork.h"
 #include "platform/outside/local/SampleAdViews.h"
 #include "support/RuntimeTest.h"
 
@@ -24,8 +24,11 @@ class SampleAdNetworkTest : public RuntimeTest {
 protected:
     template <class Kind>
     std::unique_ptr<Kind> Loading(std::unique_ptr<Kind> ad) {
-        const auto note = [this](const char* event) { return [this, event](const auto&...) { witness.heard += event; }; };
-        ad->events = {note("loaded "), note("unloadable "), note("opening "), note("unshowable "), note("closed "), note("earned "), note("paid ")};
+        const auto note = [this](const char* event) {
+            return [this, event](const auto&...) { witness.heard += event; };
+        };
+        ad->events = {note("loaded "), note("unloadable "), note("opening "), note("unshowable "),
+                      note("closed "), note("earned "),     note("paid ")};
         ad->Load();
         EXPECT_FALSE(ad->IsLoaded());
         RunSeconds(1);

@@ -11,7 +11,9 @@ TEST_F(CollidersTest, ABoxFollowsItsObjectAndMeasuresInWorldUnits) {
     // In the world it spans x 9..11, y 0..4 and z -4..4.
     auto& box = Build<BoxCollider>(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2,
         "components": {"BoxCollider": {"center": [0, 1, 0], "size": [4, 2, 1]}}})");
-    const auto distance = [&](Ray ray, float reach) { return box.Raycast(ray, reach).value_or(RayHit{{}, -1}).distance; };
+    const auto distance = [&](Ray ray, float reach) {
+        return box.Raycast(ray, reach).value_or(RayHit{{}, -1}).distance;
+    };
 
     EXPECT_NEAR(distance({{0, 1, 3}, kRight}, 100), 9, 0.001);
     EXPECT_NEAR(distance({{10, 10, 0}, -kUp}, 100), 6, 0.001);
@@ -31,7 +33,8 @@ TEST_F(CollidersTest, APlaneIsMissedByLevelAndRisingRays) {
 }
 
 TEST_F(CollidersTest, APointFindsTheRectanglesUnderItNearestFirst) {
-    const auto& behind = Build<Collider2D>(R"({"position": [0, 0, 5], "components": {"Collider2D": {"size": [4, 4]}}})");
+    const auto& behind =
+        Build<Collider2D>(R"({"position": [0, 0, 5], "components": {"Collider2D": {"size": [4, 4]}}})");
     const auto& ahead = Build<Collider2D>(R"({"position": [1, 1, 2], "components": {"Collider2D": {}}})");
     Scenes::Build(R"({"components": {"Collider2D": {}}})");
 

@@ -15,7 +15,8 @@ protected:
     DrawablesTest() { host.assets["Cube.mesh"] = "box"; }
 
     static MeshRenderer& Cube(std::string_view renderer, Ref<Transform> parent = nullptr) {
-        const auto text = fmt::format(R"({{"components": {{"MeshFilter": {{"mesh": "Cube"}}, "MeshRenderer": {}}}}})", renderer);
+        const auto text =
+            fmt::format(R"({{"components": {{"MeshFilter": {{"mesh": "Cube"}}, "MeshRenderer": {}}}}})", renderer);
         return *Scenes::Build(text, parent).GetComponent<MeshRenderer>();
     }
 
@@ -48,7 +49,8 @@ TEST_F(DrawablesTest, SeeThroughThingsFollowTheOpaqueByLayerAndThenOrder) {
 
     std::vector<const Material*> order;
     for (const Batch& batch : list.Batches()) order.push_back(batch.material);
-    EXPECT_EQ(order, (std::vector{opaque.ShownMaterial(), low.ShownMaterial(), high.ShownMaterial(), front.ShownMaterial()}));
+    EXPECT_EQ(order,
+              (std::vector{opaque.ShownMaterial(), low.ShownMaterial(), high.ShownMaterial(), front.ShownMaterial()}));
 }
 
 TEST_F(DrawablesTest, TilesFillTheScaledLengthExactly) {
@@ -78,7 +80,8 @@ TEST_F(DrawablesTest, AFigureFallsOnItsTriggerAndWalksAgainWhenReused) {
 }
 
 TEST_F(DrawablesTest, ABurstTakesAColourSetAfterItsStartAndCanPlayAgainOnceItHasDiedDown) {
-    auto& burst = Build<ParticleSystem>(R"({"components": {"ParticleSystem": {"mesh": "Cube", "material": {}, "burst": 7}}})");
+    auto& burst =
+        Build<ParticleSystem>(R"({"components": {"ParticleSystem": {"mesh": "Cube", "material": {}, "burst": 7}}})");
     burst.startColor = kBlack;
     RunFrames(5);
     burst.Play();

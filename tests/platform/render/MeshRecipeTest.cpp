@@ -6,14 +6,17 @@ namespace hearthline {
 namespace {
 
 Geometry Build(const std::string& text) {
-    return BuildRecipe(RecipeBook("Hut", [&](const std::string& name) { return name == "Hut" ? text : "paint red ff0000"; }));
+    return BuildRecipe(
+        RecipeBook("Hut", [&](const std::string& name) { return name == "Hut" ? text : "paint red ff0000"; }));
 }
 
 /// Right only for a closed surface whose triangles all face outward.
 float Volume(const Geometry& geometry) {
     float volume = 0;
     for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t k) { return geometry.vertices.at(geometry.indices[i + k]).position + 3.0F; };
+        const auto corner = [&](std::size_t k) {
+            return geometry.vertices.at(geometry.indices[i + k]).position + 3.0F;
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;
@@ -34,11 +37,12 @@ TEST(MeshRecipeTest, ShapesAreClosedAndFaceOutward) {
 }
 
 TEST(MeshRecipeTest, APartTakesThePlaceAndLookOfItsUseAndMirroredLimbsSwingApart) {
-    const Geometry legs = Build("include Paints\n"
-                                "part Leg  # a comment\n"
-                                "  box at 1 0 0 tint 1\n"
-                                "end\n"
-                                "Leg at 4 0 0 color red tint 0 swing 30 2 mirror");
+    const Geometry legs = Build(
+        "include Paints\n"
+        "part Leg  # a comment\n"
+        "  box at 1 0 0 tint 1\n"
+        "end\n"
+        "Leg at 4 0 0 color red tint 0 swing 30 2 mirror");
 
     ASSERT_FALSE(legs.vertices.empty());
     for (const Vertex& vertex : legs.vertices) {

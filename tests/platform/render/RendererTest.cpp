@@ -45,7 +45,8 @@ TEST_F(RendererTest, ACrowdCostsNoMoreDrawCallsThanOne) {
     Draw();
     const int callsForOne = renderer.DrawCalls();
 
-    for (int copy = 1; copy <= 100; ++copy) Scenes::Find("Roof")->Instantiate().GetTransform().SetPosition({-0.02 * copy, 0, 0});
+    for (int copy = 1; copy <= 100; ++copy)
+        Scenes::Find("Roof")->Instantiate().GetTransform().SetPosition({-0.02 * copy, 0, 0});
 
     EXPECT_EQ(Draw().GetPixel(16, 32), (Color{1, 0, 0, 1}));
     EXPECT_EQ(renderer.DrawCalls(), callsForOne);

@@ -1,7 +1,5 @@
 #include "platform/canvas/controls/Button.h"
 
-
-
 namespace hearthline {
 
 Subscription Button::OnClick(std::function<void()> handler) {

@@ -2,7 +2,6 @@
 
 #include "platform/canvas/events/PointerRouter.h"
 
-
 namespace hearthline {
 
 bool Control::IsPressed() const {

@@ -2,7 +2,6 @@
 
 #include "platform/core/Errors.h"
 
-
 namespace hearthline {
 
 void Dropdown::SetOptions(std::vector<std::string> newOptions) {

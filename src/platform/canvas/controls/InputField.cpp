@@ -4,7 +4,6 @@
 #include "platform/core/Errors.h"
 #include "platform/input/Input.h"
 
-
 namespace hearthline {
 
 void InputField::Update() {

@@ -2,7 +2,6 @@
 
 #include "platform/core/Time.h"
 
-
 namespace hearthline {
 namespace {
 

@@ -1,7 +1,5 @@
 #include "platform/canvas/controls/Toggle.h"
 
-
-
 namespace hearthline {
 
 void Toggle::SetOn(bool on) {

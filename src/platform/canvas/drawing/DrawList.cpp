@@ -11,7 +11,7 @@ bool CanShare(const CanvasDrawState& a, const CanvasDrawState& b) {
     return CanShare(a.picture, b.picture) && CanShare(a.glyphs, b.glyphs) && a.clip == b.clip;
 }
 
-} // namespace
+}  // namespace
 
 void DrawList::Clear() {
     _quads.clear();
@@ -30,4 +30,4 @@ void DrawList::Add(const Quad& quad, const CanvasDrawState& state) {
     _quads.push_back(quad);
 }
 
-} // namespace hearthline
+}  // namespace hearthline

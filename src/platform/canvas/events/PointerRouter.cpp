@@ -8,7 +8,6 @@
 #include "platform/core/Static.h"
 #include "platform/input/Input.h"
 
-
 namespace hearthline::PointerRouter {
 namespace {
 
@@ -64,7 +63,8 @@ void Deliver(const Ref<SceneObject>& target, void (Handler::*hear)(const Pointer
 
 void Press(Vec2 position) {
     const Ref<SceneObject> hit = HitAt(position);
-    gesture = Gesture{{position, position}, NearestWith<PointerClickHandler>(hit), NearestWith<PointerDragHandler>(hit)};
+    gesture =
+        Gesture{{position, position}, NearestWith<PointerClickHandler>(hit), NearestWith<PointerDragHandler>(hit)};
     focused = gesture.clickTarget;
 }
 

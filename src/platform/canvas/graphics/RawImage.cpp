@@ -2,7 +2,6 @@
 
 #include "platform/canvas/drawing/Painter.h"
 
-
 namespace hearthline {
 
 void RawImage::Paint(Painter& painter, const Rect& area) {

@@ -2,7 +2,6 @@
 
 #include "platform/core/Math.h"
 
-
 namespace hearthline {
 
 /// The texture coordinates of an area that an index gives in pixels from its sheet's top left.

@@ -4,7 +4,6 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 
-
 namespace hearthline {
 namespace {
 
@@ -38,8 +37,9 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path) {
     for (const AtlasIndex::Entry& entry : index->sprites) {
         if (entry.name != path) continue;
 
-        auto sprite = std::make_shared<Sprite>(Resources::Load<Texture>(kAtlas), entry.area.Size() / index->pixelsPerUnit,
-                                               SheetAreaToUv(entry.area, index->size));
+        auto sprite =
+            std::make_shared<Sprite>(Resources::Load<Texture>(kAtlas), entry.area.Size() / index->pixelsPerUnit,
+                                     SheetAreaToUv(entry.area, index->size));
         sprite->_border = entry.border;
         return sprite;
     }

@@ -2,7 +2,6 @@
 
 #include "platform/host/Screen.h"
 
-
 namespace hearthline {
 namespace {
 

@@ -3,7 +3,6 @@
 #include "platform/canvas/text/Text.h"
 #include "platform/core/Errors.h"
 
-
 namespace hearthline {
 
 void LayoutGroup::Arrange() {
@@ -19,7 +18,8 @@ void LayoutGroup::Arrange() {
     RectTransform& rect = *GetRectTransform();
     const Vec2 block = Measure(_children);
     const Vec2 padded = block + Vec2(padding.left + padding.right, padding.top + padding.bottom);
-    if (fitWidth || fitHeight) rect.SetSize({fitWidth ? padded.x : rect.Size().x, fitHeight ? padded.y : rect.Size().y});
+    if (fitWidth || fitHeight)
+        rect.SetSize({fitWidth ? padded.x : rect.Size().x, fitHeight ? padded.y : rect.Size().y});
 
     const Vec2 corner =
         rect.LocalRect().Min() + Vec2(padding.left, padding.bottom) + (rect.Size() - padded) * ToFraction(alignment);
@@ -59,7 +59,8 @@ void LineLayoutGroup::PlaceIn(const Rect& block, const std::vector<RectTransform
 
 glm::ivec2 GridLayoutGroup::CellCounts(int childCount) const {
     const float room = GetRectTransform()->Size().x - padding.left - padding.right + spacing.x;
-    const int limit = constraint == GridConstraint::Flexible ? FloorToInt(room / (cellSize.x + spacing.x)) : constraintCount;
+    const int limit =
+        constraint == GridConstraint::Flexible ? FloorToInt(room / (cellSize.x + spacing.x)) : constraintCount;
     const int fixed = std::max(std::min(limit, childCount), 1);
     const int other = (childCount + fixed - 1) / fixed;
     return constraint == GridConstraint::Rows ? glm::ivec2(other, fixed) : glm::ivec2(fixed, other);

@@ -6,7 +6,6 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 
-
 namespace hearthline {
 namespace {
 
@@ -51,8 +50,8 @@ std::shared_ptr<Font> Font::LoadAsset(const std::string& path) {
     for (const FontIndex::Entry& entry : index->glyphs) {
         const Vec2 corner = entry.offset / index->pixelsPerEm;
         const Vec2 size = entry.area.Size() / index->pixelsPerEm;
-        font->_glyphs[entry.code] = {entry.advance, {corner.x, corner.y - size.y, size.x, size.y},
-                                     SheetAreaToUv(entry.area, index->size)};
+        font->_glyphs[entry.code] = {
+            entry.advance, {corner.x, corner.y - size.y, size.x, size.y}, SheetAreaToUv(entry.area, index->size)};
     }
     font->_fallback = font->Find(U'?');
     return font;

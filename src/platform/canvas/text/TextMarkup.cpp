@@ -12,7 +12,8 @@ constexpr std::size_t kLongestTag = 24;
 constexpr int kLargestSize = 1000;
 
 /// The open tags of one kind. Those nested deeper than it holds keep the style around them.
-template <class Style> class OpenTags {
+template <class Style>
+class OpenTags {
 public:
     explicit OpenTags(Style base) { _styles[0] = base; }
 
@@ -71,7 +72,8 @@ std::optional<Color> ReadColor(std::string_view value) {
     for (const auto& named : kNamed) {
         if (named.first == value) value = named.second;
     }
-    const bool wellFormed = (value.size() == 7 || value.size() == 9) && value[0] == '#' && ReadNumber(value.substr(1), 16);
+    const bool wellFormed =
+        (value.size() == 7 || value.size() == 9) && value[0] == '#' && ReadNumber(value.substr(1), 16);
     return wellFormed ? std::optional(Color::Parse(value)) : std::nullopt;
 }
 
@@ -118,7 +120,7 @@ std::string_view LeadingTag(std::string_view text) {
     return end == std::string_view::npos ? std::string_view() : text.substr(1, end - 1);
 }
 
-} // namespace
+}  // namespace
 
 void ReadPlainText(std::string_view text, float fontSize, std::vector<StyledCharacter>& characters) {
     characters.clear();
@@ -141,4 +143,4 @@ void ReadRichText(std::string_view text, float fontSize, std::vector<StyledChara
     }
 }
 
-} // namespace hearthline
+}  // namespace hearthline

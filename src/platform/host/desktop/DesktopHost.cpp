@@ -123,8 +123,11 @@ void DesktopHost::HandleWindowEvent(int event, Runtime& runtime) {
 }
 
 void DesktopHost::HandleKey(int key) {
-    constexpr std::pair<int, Key> kKeys[] = {
-        {SDLK_a, Key::A}, {SDLK_d, Key::D}, {SDLK_s, Key::S}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}};
+    constexpr std::pair<int, Key> kKeys[] = {{SDLK_a, Key::A},
+                                             {SDLK_d, Key::D},
+                                             {SDLK_s, Key::S},
+                                             {SDLK_BACKSPACE, Key::Backspace},
+                                             {SDLK_RETURN, Key::Enter}};
     for (const auto& [code, known] : kKeys) {
         if (code == key) input.PressKey(known);
     }

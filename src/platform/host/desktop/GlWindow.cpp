@@ -8,6 +8,19 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver that is unloaded before the leak check takes its globals with it, and all that they
+// pointed at would count as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+// The desktop's message bus keeps its connection until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace hearthline {
 namespace {
 
@@ -49,12 +62,14 @@ GlWindow::GlWindow(const std::string& title, IntVec2 size, Kind kind)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     const bool isDesktop = kind == Kind::Desktop;
     if (isDesktop) size = FittedToDisplay(size);
     const Uint32 flags = SDL_WINDOW_OPENGL | (isDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) FailForGraphics(SDL_GetError());
     if (isDesktop) SDL_SetWindowMinimumSize(_window.get(), kSmallestSide, kSmallestSide);
@@ -84,8 +99,8 @@ void GlWindow::SetIcon(const Texture& icon) {
     }
     constexpr int kPixelBytes = sizeof(Pixel);
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(fromTheTop.data(), width, icon.Height(), kPixelBytes * 8, width * kPixelBytes,
-                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(fromTheTop.data(), width, icon.Height(), kPixelBytes * 8,
+                                           width * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(_window.get(), surface.get());
 }

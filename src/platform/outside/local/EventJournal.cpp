@@ -8,7 +8,8 @@
 
 namespace hearthline {
 
-void EventJournal::Write(const std::string& service, const std::string& name, const std::vector<EventParameter>& parameters) {
+void EventJournal::Write(const std::string& service, const std::string& name,
+                         const std::vector<EventParameter>& parameters) {
     Json values = Json::object();
     for (const EventParameter& parameter : parameters) {
         std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
@@ -34,7 +35,8 @@ void JournalAnalytics::SendLevelUp(const std::string& character, std::int64_t le
     SendEvent("level_up", {{"character", character}, {"level", level}});
 }
 
-void JournalAnalytics::SendCurrencySpent(const std::string& itemName, std::int64_t amount, const std::string& currency) {
+void JournalAnalytics::SendCurrencySpent(const std::string& itemName, std::int64_t amount,
+                                         const std::string& currency) {
     SendEvent("spend_virtual_currency", {{"item_name", itemName}, {"value", amount}, {"currency_name", currency}});
 }
 

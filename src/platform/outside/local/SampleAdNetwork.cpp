@@ -33,7 +33,9 @@ public:
         : _network(network), _kind(kind), _unitId(std::move(unitId)) {}
     ~SampleAd() override { RemovePage(); }
 
-    void Load() override { After(SampleAdNetwork::kLoadSeconds, [this] { FinishLoading(); }); }
+    void Load() override {
+        After(SampleAdNetwork::kLoadSeconds, [this] { FinishLoading(); });
+    }
     bool IsLoaded() const override { return _isLoaded; }
 
 protected:

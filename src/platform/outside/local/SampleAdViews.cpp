@@ -1,11 +1,11 @@
 #include "platform/outside/local/SampleAdViews.h"
 
+#include "fmt/core.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/core/Time.h"
 #include "platform/host/Screen.h"
-#include "fmt/core.h"
 
 namespace hearthline {
 namespace {
@@ -37,7 +37,9 @@ void SampleAdPage::Advance() {
     _seconds += std::min<double>(Time::RealDelta(), kLongestStep);
 
     if (turning) turning->SetLocalEulerAngles(kForward * static_cast<float>(-_seconds * kTurnDegreesPerSecond));
-    if (floating) floating->SetLocalPosition(kUp * static_cast<float>(std::sin(_seconds * kFloatRadiansPerSecond) * kFloatDistance));
+    if (floating)
+        floating->SetLocalPosition(kUp *
+                                   static_cast<float>(std::sin(_seconds * kFloatRadiansPerSecond) * kFloatDistance));
     ShowProgress();
 }
 

@@ -51,7 +51,8 @@ private:
 
     double _seconds = 0;
 
-    DESCRIBE(SampleAdPage, Component, kind, closeButton, turning, floating, videoSeconds, progressBar, countDown, whilePlaying, whenWatched)
+    DESCRIBE(SampleAdPage, Component, kind, closeButton, turning, floating, videoSeconds, progressBar, countDown,
+             whilePlaying, whenWatched)
 };
 
 }  // namespace hearthline

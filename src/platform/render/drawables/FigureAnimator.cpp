@@ -6,7 +6,8 @@
 namespace hearthline {
 
 void FigureAnimator::SetTrigger(const std::string& name) {
-    const auto trigger = std::find_if(triggers.begin(), triggers.end(), [&](const auto& each) { return each.name == name; });
+    const auto trigger =
+        std::find_if(triggers.begin(), triggers.end(), [&](const auto& each) { return each.name == name; });
     if (trigger == triggers.end()) {
         Log::ErrorAt(*this, "No trigger named " + name);
         return;

@@ -75,7 +75,8 @@ void MeshRenderer::DrawFlat(BatchList& list, const Mesh& mesh, const Material& s
     };
 
     for (std::size_t first = 0; first + 2 < geometry.indices.size(); first += 3) {
-        list.AddTriangle(shown, shown.texture.Get(), GetSortKey(), {corner(first), corner(first + 1), corner(first + 2)});
+        list.AddTriangle(shown, shown.texture.Get(), GetSortKey(),
+                         {corner(first), corner(first + 1), corner(first + 2)});
     }
 }
 

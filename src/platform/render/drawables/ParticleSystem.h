@@ -65,8 +65,8 @@ private:
     std::vector<Particle> _particles;
     Scatter _scatter;
 
-    DESCRIBE(ParticleSystem, Drawable, mesh, startColor, playOnEnable, burst, rate, lifetime, size, radius, outwardSpeed,
-             upwardSpeed, gravity, drag, spin)
+    DESCRIBE(ParticleSystem, Drawable, mesh, startColor, playOnEnable, burst, rate, lifetime, size, radius,
+             outwardSpeed, upwardSpeed, gravity, drag, spin)
     METHODS(Play, Stop)
 };
 

@@ -28,7 +28,8 @@ void SpriteRenderer::Draw(BatchList& list) const {
         const Vec2 local = (share - 0.5F) * sprite->Size() / kPixelsPerUnit;
         return {GetTransform().TransformPoint({local, 0}), sprite->Uv().Min() + sprite->Uv().Size() * share, tint};
     };
-    list.AddQuad(shown, sprite->GetTexture().Get(), GetSortKey(), {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+    list.AddQuad(shown, sprite->GetTexture().Get(), GetSortKey(),
+                 {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
 }
 
 }  // namespace hearthline

@@ -24,7 +24,8 @@ void TrailRenderer::LateUpdate() {
     while (_points.size() > 1 && now - _points.front().time > seconds) _points.erase(_points.begin());
 
     const Vec3 position = GetTransform().Position();
-    if (_points.empty() || glm::distance(position, _points.back().position) >= spacing) _points.push_back({position, now});
+    if (_points.empty() || glm::distance(position, _points.back().position) >= spacing)
+        _points.push_back({position, now});
 }
 
 void TrailRenderer::Draw(BatchList& list) const {

@@ -11,7 +11,7 @@ namespace {
 constexpr GLuint kFirstInstanceLocation = 6;
 constexpr GLuint kInstanceVectors = sizeof(Instance) / sizeof(Vec4);
 
-} // namespace
+}  // namespace
 
 BatchBuffers::BatchBuffers() {
     glBindVertexArray(_flatLayout.Name());
@@ -42,7 +42,8 @@ void BatchBuffers::Draw(const Batch& batch, GlDevice& device) {
 void BatchBuffers::PointAtInstances(std::size_t first) const {
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
     for (GLuint vector = 0; vector < kInstanceVectors; ++vector) {
-        Gl::FloatAttribute(kFirstInstanceLocation + vector, 4, sizeof(Instance), first * sizeof(Instance) + vector * sizeof(Vec4));
+        Gl::FloatAttribute(kFirstInstanceLocation + vector, 4, sizeof(Instance),
+                           first * sizeof(Instance) + vector * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceLocation + vector, 1);
     }
 }
@@ -59,4 +60,4 @@ void BatchBuffers::MeshCopy::Upload(const Mesh& mesh) const {
     Gl::FloatAttribute(5, 3, sizeof(Vertex), offsetof(Vertex, joint));
 }
 
-} // namespace hearthline
+}  // namespace hearthline

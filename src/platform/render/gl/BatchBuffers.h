@@ -37,4 +37,4 @@ private:
     GlVertexArray _flatLayout;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

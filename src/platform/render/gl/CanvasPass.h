@@ -4,7 +4,6 @@
 #include "platform/render/gl/GlObjects.h"
 #include "platform/render/gl/GlProgram.h"
 
-
 namespace hearthline {
 
 class GlDevice;

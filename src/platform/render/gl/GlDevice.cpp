@@ -46,4 +46,4 @@ void GlDevice::TextureCopy::Upload(const Texture& source) const {
                     options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-} // namespace hearthline
+}  // namespace hearthline

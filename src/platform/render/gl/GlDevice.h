@@ -39,4 +39,4 @@ private:
     int _drawCalls = 0;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

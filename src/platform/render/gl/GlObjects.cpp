@@ -3,7 +3,7 @@
 namespace hearthline::Gl {
 
 const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void FloatAttribute(GLuint location, GLint count, std::size_t stride, std::size_t offset) {
@@ -18,4 +18,4 @@ void SetSampling(GLint shrink, GLint enlarge, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-} // namespace hearthline::Gl
+}  // namespace hearthline::Gl

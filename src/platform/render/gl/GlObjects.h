@@ -7,7 +7,8 @@
 namespace hearthline {
 
 /// Owns one object of the current GL context.
-template <auto Create, auto Delete> class GlObject {
+template <auto Create, auto Delete>
+class GlObject {
 public:
     GlObject() { Create(1, &_name); }
     ~GlObject() { Delete(1, &_name); }
@@ -29,7 +30,8 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 namespace Gl {
 
 /// Binds the buffer and replaces its content with the items of a contiguous container.
-template <class Items> void Upload(GLenum target, const GlBuffer& buffer, const Items& items, GLenum usage) {
+template <class Items>
+void Upload(GLenum target, const GlBuffer& buffer, const Items& items, GLenum usage) {
     glBindBuffer(target, buffer.Name());
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(*items.data())), items.data(), usage);
 }
@@ -43,6 +45,6 @@ void FloatAttribute(GLuint location, GLint count, std::size_t stride, std::size_
 /// Sets the filters and the wrapping of the bound texture.
 void SetSampling(GLint shrink, GLint enlarge, GLint wrap);
 
-} // namespace Gl
+}  // namespace Gl
 
-} // namespace hearthline
+}  // namespace hearthline

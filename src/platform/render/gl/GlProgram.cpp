@@ -19,7 +19,7 @@ DataError BuildError(GlProgram::Files files, const Report& report) {
     return DataError(fmt::format("{}: {}", fmt::join(files, " + "), report.data()));
 }
 
-} // namespace
+}  // namespace
 
 GlProgram::GlProgram(Files vertexFiles, Files fragmentFiles) : _name(glCreateProgram()) {
     try {
@@ -39,10 +39,10 @@ GlProgram::~GlProgram() {
 void GlProgram::Attach(GLenum stage, Files files) const {
     std::string source(kPreamble);
     for (const std::string_view file : files) {
- const std::optional<std::string> part = Resources::ReadFile(std::string(file));
- if (!part) throw DataError(fmt::format("{}: no such shader", file));
- source += "#line 1\n" + *part;
-}
+        const std::optional<std::string> part = Resources::ReadFile(std::string(file));
+        if (!part) throw DataError(fmt::format("{}: no such shader", file));
+        source += "#line 1\n" + *part;
+    }
 
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
@@ -91,4 +91,4 @@ void GlProgram::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0][0]);
 }
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -37,4 +37,4 @@ private:
     GLuint _name = 0;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

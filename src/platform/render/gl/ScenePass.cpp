@@ -45,7 +45,7 @@ void ResetState() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-} // namespace
+}  // namespace
 
 ScenePass::Program::Program(Stage stage, const std::string& surface) : stage(stage), surface(surface) {
     using Files = GlProgram::Files;
@@ -63,7 +63,8 @@ ScenePass::Program::Program(Stage stage, const std::string& surface) : stage(sta
     }
 }
 
-ScenePass::ScenePass(GlDevice& device) : _device(device), _present({"Shaders/Present.vert"}, {"Shaders/Present.frag"}) {}
+ScenePass::ScenePass(GlDevice& device)
+    : _device(device), _present({"Shaders/Present.vert"}, {"Shaders/Present.frag"}) {}
 
 void ScenePass::Draw(const Camera& camera, int width, int height) {
     _list.Gather();
@@ -155,4 +156,4 @@ const GlProgram& ScenePass::ProgramFor(Stage stage, const std::string& surface) 
     return *_programs.emplace_back(stage, surface).gl;
 }
 
-} // namespace hearthline
+}  // namespace hearthline

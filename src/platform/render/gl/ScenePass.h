@@ -51,4 +51,4 @@ private:
     GlVertexArray _noVertices;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

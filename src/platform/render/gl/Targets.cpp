@@ -6,7 +6,7 @@ namespace {
 /// Every GLES 3.0 device offers at least this many.
 constexpr GLsizei kSamples = 4;
 
-} // namespace
+}  // namespace
 
 ShadowMap::ShadowMap(int size) : _size(size) {
     BindTexture();
@@ -56,4 +56,4 @@ void SceneTarget::Resolve() const {
     glBindTexture(GL_TEXTURE_2D, _resolved.Name());
 }
 
-} // namespace hearthline
+}  // namespace hearthline

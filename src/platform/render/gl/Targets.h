@@ -48,4 +48,4 @@ private:
     GlFramebuffer _resolvedFramebuffer;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

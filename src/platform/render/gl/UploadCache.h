@@ -8,9 +8,11 @@
 namespace hearthline {
 
 /// Keeps one up-to-date `Copy` on the GPU for each piece of content that has been drawn and still exists.
-template <class Copy> class UploadCache {
+template <class Copy>
+class UploadCache {
 public:
-    template <class Content> const Copy& Get(const Content& content) {
+    template <class Content>
+    const Copy& Get(const Content& content) {
         const std::shared_ptr<int>& revision = content.GetRevision().Number();
         Entry& entry = _entries[revision.get()];
         if (entry.uploaded != *revision) {
@@ -35,4 +37,4 @@ private:
     std::unordered_map<const int*, Entry> _entries;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

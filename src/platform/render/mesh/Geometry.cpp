@@ -52,4 +52,4 @@ void Geometry::Append(const Geometry& other) {
     for (const std::uint32_t index : other.indices) indices.push_back(first + index);
 }
 
-} // namespace hearthline
+}  // namespace hearthline

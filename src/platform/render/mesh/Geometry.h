@@ -53,4 +53,4 @@ struct Geometry {
     void Append(const Geometry& other);
 };
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -56,7 +56,8 @@ Look Restyle(Look look, const RecipeStep& step) {
 Solid Measures(const RecipeStep& step, int sides, Vec2 taper) {
     Solid solid;
     solid.size = step.Vector("size", Vec3(1));
-    if (std::min({solid.size.x, solid.size.y, solid.size.z}) <= 0) throw RecipeError(step.where, "a size must be above 0");
+    if (std::min({solid.size.x, solid.size.y, solid.size.z}) <= 0)
+        throw RecipeError(step.where, "a size must be above 0");
 
     solid.bevel = step.Number("bevel", 0);
     solid.corner = step.Number("corner", 0);
@@ -108,7 +109,8 @@ void Paint(Geometry& shape, const Look& look, float shade) {
         const Vec3 color = look.color * look.lightness * (1 - shade * (1 - height));
         vertex.color = {color.x, color.y, color.z, vertex.color.a * glm::mix(look.alpha.x, look.alpha.y, height)};
         vertex.finish = look.finish;
-        vertex.joint = {glm::radians(look.swing.x), look.swing.y, glm::mix(look.lift.x, look.lift.y, std::round(height))};
+        vertex.joint = {glm::radians(look.swing.x), look.swing.y,
+                        glm::mix(look.lift.x, look.lift.y, std::round(height))};
     }
 }
 
@@ -184,10 +186,10 @@ private:
     Scatter _scatter;
 };
 
-} // namespace
+}  // namespace
 
 Geometry BuildRecipe(const RecipeBook& book) {
     return Builder(book).Build();
 }
 
-} // namespace hearthline
+}  // namespace hearthline

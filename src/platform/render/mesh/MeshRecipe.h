@@ -8,4 +8,4 @@ namespace hearthline {
 /// Builds the geometry that a recipe describes (docs/art.md has the notation); throws `RecipeError`.
 Geometry BuildRecipe(const RecipeBook& book);
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -48,7 +48,7 @@ void CheckAttribute(const std::string& name, std::size_t count, const std::strin
     throw RecipeError(where, "unknown attribute '" + name + "'");
 }
 
-} // namespace
+}  // namespace
 
 float RecipeStep::Number(const std::string& attribute, float fallback) const {
     return Has(attribute) ? attributes.at(attribute).front() : fallback;
@@ -127,4 +127,4 @@ std::vector<float> RecipeBook::ReadColor(const std::string& word, const std::str
     return channels;
 }
 
-} // namespace hearthline
+}  // namespace hearthline

@@ -58,4 +58,4 @@ private:
     std::string _openPart;
 };
 
-} // namespace hearthline
+}  // namespace hearthline

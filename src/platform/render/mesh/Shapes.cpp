@@ -55,7 +55,8 @@ std::vector<Ring> Profile(float height, float bevel, int steps) {
     for (const int upper : {0, 1}) {
         const float centre = upper != 0 ? height - bevel : bevel;
         for (int step = 0; step <= steps; ++step) {
-            const float elevation = (static_cast<float>(step) / static_cast<float>(steps) + static_cast<float>(upper - 1)) * kQuarterTurn;
+            const float elevation =
+                (static_cast<float>(step) / static_cast<float>(steps) + static_cast<float>(upper - 1)) * kQuarterTurn;
             rings.push_back({centre + bevel * std::sin(elevation), bevel * (1 - std::cos(elevation)), elevation});
         }
     }
@@ -119,7 +120,7 @@ Geometry Loft(const std::vector<OutlinePoint>& outline, float radius, const Soli
     return geometry;
 }
 
-} // namespace
+}  // namespace
 
 Geometry Box(const Solid& solid) {
     const Vec2 half = Vec2(solid.size.x, solid.size.z) / 2.0F;
@@ -195,4 +196,4 @@ Geometry Plate(const std::vector<Vec2>& outline, float depth) {
     return geometry;
 }
 
-} // namespace hearthline::Shapes
+}  // namespace hearthline::Shapes

@@ -37,6 +37,6 @@ Geometry Blot(const Solid& solid, float core);
 /// An upright plate facing -z; the outline runs clockwise round the origin as seen from there.
 Geometry Plate(const std::vector<Vec2>& outline, float depth);
 
-} // namespace Shapes
+}  // namespace Shapes
 
-} // namespace hearthline
+}  // namespace hearthline
