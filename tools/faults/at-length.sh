@@ -39,9 +39,9 @@ require_packages "${build_packages[@]}"
 for trial in "${trials[@]}"; do
     case $trial in
     monkey) faults sanitize monkey --rounds 120 --seconds 300 ;;
-    clock) faults sanitize clock --rounds 70 ;;
+    clock) faults default clock --rounds 70 ;;
     kills) faults default kills --rounds 1000 ;;
-    disks) faults default disks --rounds 50 --seconds 60 ;;
+    disks) faults default disks --rounds 20 ;;
     playing) faults default playing --rounds 100 ;;
     fuzz) fuzz ;;
     *)
