@@ -94,6 +94,7 @@ std::string Line(const ImpedimentData& obstacle, const ImpedimentData& usual) {
 template <class Record>
 std::string List(std::string_view name, const std::vector<Record>& records, const Record& usual) {
     std::vector<std::string> lines;
+    lines.reserve(records.size());
     for (const Record& record : records) lines.push_back(Line(record, usual));
     return fmt::format("      \"{}\": [\n        {}\n      ]", name, fmt::join(lines, ",\n        "));
 }

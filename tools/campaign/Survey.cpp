@@ -45,8 +45,8 @@ float DistanceBetweenSegments(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
 bool Encloses(const Outline& outline, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 1; i < outline.size(); ++i) {
-        const Vec2 a = outline[i - 1];
-        const Vec2 b = outline[i];
+        const Vec2& a = outline[i - 1];
+        const Vec2& b = outline[i];
         if ((a.y > point.y) == (b.y > point.y)) continue;
         if (point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
     }

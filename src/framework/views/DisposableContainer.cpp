@@ -5,7 +5,8 @@
 
 #include <fmt/core.h>
 
-namespace hearthline::inline DisposableContainerExtensions {
+namespace hearthline {
+inline namespace DisposableContainerExtensions {
 
 Subscription DisposeWith(const Subscription& subscription, IDisposableContainer& container) {
     if (container.Disposer().IsDisposed()) {
@@ -16,4 +17,5 @@ Subscription DisposeWith(const Subscription& subscription, IDisposableContainer&
     return subscription.AddTo(container.Disposer());
 }
 
-}  // namespace hearthline::inline DisposableContainerExtensions
+}  // namespace DisposableContainerExtensions
+}  // namespace hearthline
