@@ -56,6 +56,14 @@ TEST_F(AuthorTest, ObjectsAndReferencesThatACommandMakesAreSaved) {
     EXPECT_EQ(saved["children"][1]["components"]["Image"]["sprite"], "Sprites/Digits/2");
 }
 
+TEST_F(AuthorTest, AHousesSettingCanBeCopiedInOneRunAndPastedInTheNext) {
+    Edit(R"({"template": "Templates/Board/House", "components": {"HouseView": {"houseData": {"maxQuantity": 77}}}})",
+         "", "CopySetting");
+    Restart();
+    const Json saved = ParseJson(Edit(R"({"template": "Templates/Board/House"})", "", "PasteSetting"));
+    EXPECT_EQ(saved["components"]["HouseView"]["houseData"]["maxQuantity"], 77);
+}
+
 TEST_F(AuthorTest, AnAssetThatACommandReturnsIsSavedToo) {
     host.files.Write("LevelGroup.json", "{}");
     Edit(R"({"components": {"LevelReader": {}}})", "", "Test");

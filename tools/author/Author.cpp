@@ -3,6 +3,7 @@
 #include "author/AuthoredForm.h"
 #include "author/ObjectDocument.h"
 #include "author/TextPatch.h"
+#include "data/databases/DatabaseLoader.h"
 #include "platform/core/Guard.h"
 #include "platform/host/native/DiskStore.h"
 #include "platform/reflect/JsonReader.h"
@@ -111,6 +112,8 @@ Value ChooseComponent(const ObjectDocument& objects, const Request& request) {
 }
 
 std::string RunOnObjects(JsonFile& file, const Request& request) {
+    // Components count on the databases, which a scene loader would have loaded before them.
+    DatabaseLoader::Load();
     // The document's own camera never runs, and the layout commands ask one for the screen's shape.
     SceneObject::Create("Author's camera").AddComponent<Camera>();
     const ObjectDocument objects(file.Document(), request.file);

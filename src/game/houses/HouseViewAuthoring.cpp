@@ -62,6 +62,7 @@ void HouseView::Test() {
 }
 
 void HouseView::SetCollider() {
+    DatabaseLoader::Load();
     Floor = FloorsForCount();
     SetColliderHeight(HeightOfFloor(Floor));
 }
