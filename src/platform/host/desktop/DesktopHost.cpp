@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,13 +45,21 @@ bool Launch(std::vector<std::string> words) {
     return true;
 }
 
-/// Decoding and uploading the pictures goes through several large buffers in turn. Memory that is fresh from the
-/// system is slow at its first touch, so each is kept for the next.
-void KeepFreedMemory() {
+/// Decoding and uploading the pictures goes through several large buffers in turn, and memory that is fresh from the
+/// system is slow at its first touch. So the heap keeps what is freed, and its first stretch comes in large pages.
+void PrepareHeap() {
 #ifdef __GLIBC__
     constexpr int kLargestKeptBlock = 32 << 20;
+    constexpr int kFirstStretch = 4 * kLargestKeptBlock;
     mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
-    mallopt(M_TRIM_THRESHOLD, 2 * kLargestKeptBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kFirstStretch);
+    mallopt(M_TOP_PAD, kFirstStretch);
+
+    // A block that the heap has no room for makes it grow by the padding.
+    char* const oldEnd = static_cast<char*>(sbrk(0));
+    void* volatile block = std::malloc(kLargestKeptBlock / 2);
+    std::free(block);
+    madvise(oldEnd, static_cast<char*>(sbrk(0)) - oldEnd, MADV_HUGEPAGE);
 #endif
 }
 
@@ -65,7 +74,7 @@ DesktopHost::DesktopHost(const Options& options)
     : _assetFolders(options.assetFolders),
       _files(options.dataFolder, Durability::Synced),
       _window(options.title, options.size, GlWindow::Kind::Desktop) {
-    KeepFreedMemory();
+    PrepareHeap();
     screenSize = _window.PixelSize();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (const auto icon = ReadFromFolders(_assetFolders, "Icon.png")) _window.SetIcon(Texture::DecodePng(*icon));
