@@ -181,7 +181,7 @@ Geometry Plate(const std::vector<Vec2>& outline, float depth) {
     const std::size_t front = add(Vec2(0), -depth);
     const std::size_t back = add(Vec2(0), depth);
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2& next = outline[(i + 1) % outline.size()];
         const std::size_t a = add(outline[i], -depth / 2);
         const std::size_t b = add(next, -depth / 2);
         const std::size_t c = add(next, depth / 2);
