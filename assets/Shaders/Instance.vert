@@ -10,14 +10,15 @@ layout(location = 6) in vec4 iRowX;
 layout(location = 7) in vec4 iRowY;
 layout(location = 8) in vec4 iRowZ;
 layout(location = 9) in vec4 iColor;
-layout(location = 10) in vec4 iState; // offset, motion, seconds into the motion
+layout(location = 10) in vec4 iPose; // lift, a figure's limb swing, rise and size
+layout(location = 11) in vec4 iTurn; // a figure's tilt and roll, each as a cosine and a sine
 
 uniform mat4 uViewProjection;
 
 void Place(out vec3 world, out vec3 worldNormal) {
-    vec3 position = aPosition + vec3(0.0, aJoint.z * iState.x, 0.0);
+    vec3 position = aPosition + vec3(0.0, aJoint.z * iPose.x, 0.0);
     vec3 normal = aNormal;
-    Move(position, normal, aJoint.xy, iState.yz);
+    Move(position, normal, aJoint.xy, iPose, iTurn);
 
     mat3 linear = transpose(mat3(iRowX.xyz, iRowY.xyz, iRowZ.xyz));
     vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));

@@ -13,6 +13,7 @@ public:
 
     IntVec2 Size() const { return _size; }
     int DrawCalls() const { return _renderer.DrawCalls(); }
+    std::int64_t Triangles() const { return _renderer.Triangles(); }
 
     Texture Draw() {
         _renderer.Draw(_size.x, _size.y);

@@ -119,6 +119,7 @@ Texture PlaySession::Shot() {
     }
     Texture picture = _screen->Draw();
     _drawCalls = _screen->DrawCalls();
+    _triangles = _screen->Triangles();
     return picture;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/host/headless/HeadlessHost.h"
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -66,6 +67,7 @@ public:
     static double Seconds();
     /// Of the last shot.
     int DrawCalls() const { return _drawCalls; }
+    std::int64_t Triangles() const { return _triangles; }
     /// How many the frame loop has caught, over all starts.
     int Exceptions() const;
 
@@ -73,6 +75,7 @@ private:
     std::optional<Runtime> _runtime;
     std::unique_ptr<OffscreenScreen> _screen;
     int _drawCalls = 0;
+    std::int64_t _triangles = 0;
     int _earlierExceptions = 0;
 };
 

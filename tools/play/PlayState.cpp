@@ -81,6 +81,7 @@ const FieldReader kFields[] = {
     {"energy", [](const PlaySession&) -> Json { return PlayerData().energy.Value(); }},
     {"objects", [](const PlaySession&) -> Json { return Scenes::ObjectCount(); }},
     {"drawCalls", [](const PlaySession& session) -> Json { return session.DrawCalls(); }},
+    {"triangles", [](const PlaySession& session) -> Json { return session.Triangles(); }},
     {"exceptions", [](const PlaySession& session) -> Json { return session.Exceptions(); }},
 };
 

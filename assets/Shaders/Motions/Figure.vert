@@ -1,17 +1,27 @@
-// A figure's walk and its two falls. The motions are numbered as in FigureMotion.
+// A figure's walk and its two falls. Its pose comes worked out once for the whole figure; here each limb takes its
+// share of the swing, and the figure turns about its waist.
 
-const float kPi = 3.14159265;
-const float kStridesPerSecond = 2.6;
 const float kWaist = 0.7;
 // Darkening toward the outline sets a figure off from its neighbours in a crowd.
 const float kRimShade = 0.34;
 
-mat3 Pitch(float angle) {
-    return mat3(1.0, 0.0, 0.0, 0.0, cos(angle), sin(angle), 0.0, -sin(angle), cos(angle));
+mat3 Pitch(float cosine, float sine) {
+    return mat3(1.0, 0.0, 0.0, 0.0, cosine, sine, 0.0, -sine, cosine);
 }
 
-mat3 Roll(float angle) {
-    return mat3(cos(angle), sin(angle), 0.0, -sin(angle), cos(angle), 0.0, 0.0, 0.0, 1.0);
+mat3 Roll(float cosine, float sine) {
+    return mat3(cosine, sine, 0.0, -sine, cosine, 0.0, 0.0, 0.0, 1.0);
+}
+
+// From the tangent of the half angle, so that a vertex needs no sine or cosine. It stays a true rotation, within
+// a tenth of a degree of the angle for every reach that a limb has.
+mat3 Swing(float angle) {
+    float halfAngle = 0.5 * angle;
+    float squared = halfAngle * halfAngle;
+    float tangent = halfAngle * (1.0 + squared * (1.0 / 3.0 + squared * (2.0 / 15.0)));
+    float tangentSquared = tangent * tangent;
+    float scale = 1.0 / (1.0 + tangentSquared);
+    return Pitch((1.0 - tangentSquared) * scale, 2.0 * tangent * scale);
 }
 
 void Turn(inout vec3 position, inout vec3 normal, mat3 turn, float height) {
@@ -20,26 +30,10 @@ void Turn(inout vec3 position, inout vec3 normal, mat3 turn, float height) {
     normal = turn * normal;
 }
 
-float Arc(float share) {
-    return 4.0 * share * (1.0 - share);
-}
-
-void Move(inout vec3 position, inout vec3 normal, vec2 joint, vec2 motion) {
-    float seconds = motion.y;
-    float walking = float(motion.x == 1.0);
-    float toppling = float(motion.x == 2.0);
-    float tumbling = float(motion.x == 3.0);
-    float falling = toppling + tumbling;
-
-    float stride = sin(seconds * kStridesPerSecond * 2.0 * kPi);
-    Turn(position, normal, Pitch(joint.x * (walking * stride + falling)), joint.y);
-
-    // Toppling lands on the back; tumbling somersaults and lands on the face.
-    float flight = min(seconds / mix(0.35, 0.55, tumbling), 1.0);
-    float pitch = walking * 0.1 - flight * kPi * (0.5 * toppling + 1.5 * tumbling);
-    Turn(position, normal, Pitch(pitch) * Roll(walking * stride * 0.09), kWaist);
-
-    position.y += walking * abs(stride) * 0.14;
-    position.y += Arc(flight) * (0.5 * toppling + 1.7 * tumbling) - falling * flight * 0.35;
-    position *= 1.0 - falling * smoothstep(0.75, 1.0, seconds);
+// pose: lift, limb swing, rise, size; turn: cosine and sine of the tilt, then of the roll.
+void Move(inout vec3 position, inout vec3 normal, vec2 joint, vec4 pose, vec4 turn) {
+    Turn(position, normal, Swing(joint.x * pose.y), joint.y);
+    Turn(position, normal, Pitch(turn.x, turn.y) * Roll(turn.z, turn.w), kWaist);
+    position.y += pose.z;
+    position *= pose.w;
 }

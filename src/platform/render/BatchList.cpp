@@ -36,8 +36,9 @@ void BatchList::Gather() {
     SortBatches();
 }
 
-void BatchList::AddInstance(const Mesh& mesh, const Material& material, SortKey key, const Instance& instance) {
-    const std::size_t batch = BatchFor({&mesh, &material, material.texture.Get(), key, instance.motion != 0});
+void BatchList::AddInstance(const Mesh& mesh, const Material& material, SortKey key, const Instance& instance,
+                            bool figure) {
+    const std::size_t batch = BatchFor({&mesh, &material, material.texture.Get(), key, figure});
     _addedInstances.push_back({instance, batch});
     ++_batches[batch].count;
 }

@@ -19,11 +19,13 @@ struct Instance {
     Color color{1, 1, 1, 1};
     /// How far the vertices that lift are raised.
     float offset = 0;
-    /// A `FigureMotion`, and how long it has been playing.
-    float motion = 0;
-    float motionSeconds = 0;
-    /// Fills the last vector.
-    float unused = 0;
+    /// A figure's pose, worked out once for all its vertices: the share of its reach that each limb swings,
+    /// how far the figure rises and how much of its size is left.
+    float limbSwing = 0;
+    float rise = 0;
+    float size = 1;
+    /// The cosine and the sine of the figure's forward tilt, then those of its sideways roll.
+    Vec4 turn{1, 0, 1, 0};
 
     void Place(const Mat4& matrix);
 };
@@ -60,7 +62,9 @@ public:
     /// Replaces the content with everything that is visible in the scene now.
     void Gather();
 
-    void AddInstance(const Mesh& mesh, const Material& material, SortKey key, const Instance& instance);
+    /// A figure's vertices are moved by its pose.
+    void AddInstance(const Mesh& mesh, const Material& material, SortKey key, const Instance& instance,
+                     bool figure = false);
 
     void AddTriangle(const Material& material, const Texture* texture, SortKey key,
                      const std::array<FlatVertex, 3>& corners);

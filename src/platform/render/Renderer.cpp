@@ -50,6 +50,10 @@ int Renderer::DrawCalls() const {
     return _passes ? _passes->device.DrawCalls() : 0;
 }
 
+std::int64_t Renderer::Triangles() const {
+    return _passes ? _passes->device.Triangles() : 0;
+}
+
 void Renderer::OnContextLost() {
     _passes.reset();
 }

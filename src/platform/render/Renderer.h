@@ -2,6 +2,7 @@
 
 #include "platform/render/Texture.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace hearthline {
@@ -22,6 +23,7 @@ public:
     Texture ReadPixels() const;
     /// Of the last frame.
     int DrawCalls() const;
+    std::int64_t Triangles() const;
 
     /// Forgets all that was uploaded, so that the next frame can be drawn with a new context.
     void OnContextLost();

@@ -53,6 +53,14 @@ TEST(MeshRecipeTest, APartTakesThePlaceAndLookOfItsUseAndMirroredLimbsSwingApart
     }
 }
 
+TEST(MeshRecipeTest, TheStepsAfterShadowMakeTheCasterAndNotTheMesh) {
+    const RecipeBook book("Hut", [](const std::string&) { return "box\nball sides 6 bands 2\nshadow\nball sides 4"; });
+    // A box is 12 triangles; a ball's poles leave no slivers behind, so it has two for each side and band between.
+    EXPECT_EQ(BuildRecipe(book).indices.size() / 3, 12U + 12U);
+    EXPECT_EQ(BuildShadow(book).indices.size() / 3, 8U);
+    EXPECT_TRUE(BuildShadow(RecipeBook("Hut", [](const std::string&) { return "box"; })).indices.empty());
+}
+
 TEST(MeshRecipeTest, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"box\n\nbxo", "Hut:3: unknown shape"},
@@ -63,6 +71,8 @@ TEST(MeshRecipeTest, AFaultNamesItsFileAndLine) {
         {"ball sides 1e9", "Hut:1: 'sides' is out of range"},
         {"part A\nA\nend\nA", "Hut:2: the part 'A' contains itself"},
         {"part A\nbox", "has no end"},
+        {"part A\nshadow\nend", "Hut:2: 'shadow' belongs once"},
+        {"box\nshadow\nshadow", "Hut:3: 'shadow' belongs once"},
     };
     for (const auto& fault : cases) {
         EXPECT_THAT([&] { Build(fault.first); }, testing::ThrowsMessage<RecipeError>(testing::HasSubstr(fault.second)));

@@ -4,8 +4,22 @@
 
 namespace hearthline {
 
-/// The motions that Shaders/Motions/Figure.vert knows, by the same numbers.
+/// What a figure does: stands still, walks, or falls on its back or on its face.
 ENUM(FigureMotion, Stand, Walk, Topple, Tumble);
+
+/// Where a motion has brought a figure, as Shaders/Motions/Figure.vert applies it to every vertex.
+struct FigurePose {
+    /// The share of its reach that each limb swings.
+    float limbSwing = 0;
+    /// The tilt forward about the waist and the roll to the side, in radians.
+    float tilt = 0;
+    float roll = 0;
+    float rise = 0;
+    /// The share of its size that is left; a fallen figure shrinks away.
+    float size = 1;
+
+    static FigurePose At(FigureMotion motion, float seconds);
+};
 
 struct FigureTrigger {
     std::string name;
@@ -14,7 +28,8 @@ struct FigureTrigger {
     DESCRIBE_RECORD(FigureTrigger, name, motion)
 };
 
-/// Chooses the motion of the mesh on its object. The shader does the moving, so a crowd costs no frame time.
+/// Chooses the motion of the mesh on its object. The pose is worked out once a figure when it is drawn, and the
+/// shader moves the vertices, so a crowd costs no frame time.
 class FigureAnimator : public Component {
 public:
     /// Plays from its start each time the figure is enabled.
@@ -27,6 +42,7 @@ public:
     FigureMotion Motion() const { return _motion; }
     /// In game time.
     float SecondsInMotion() const;
+    FigurePose Pose() const { return FigurePose::At(_motion, SecondsInMotion()); }
 
     void OnEnable() override { Play(firstMotion); }
 

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cmath>
 
 namespace hearthline {
 namespace {
@@ -45,15 +46,19 @@ void MeshRenderer::DrawSolid(BatchList& list, const Mesh& mesh, const Material& 
     Instance instance;
     instance.color = ShownColor(shown);
     instance.offset = overrides.offset.value_or(shown.offset.value_or(0));
-    if (_animator) {
-        instance.motion = static_cast<float>(_animator->Motion());
-        instance.motionSeconds = _animator->SecondsInMotion();
+    const bool figure = _animator && _animator->Motion() != FigureMotion::Stand;
+    if (figure) {
+        const FigurePose pose = _animator->Pose();
+        instance.limbSwing = pose.limbSwing;
+        instance.rise = pose.rise;
+        instance.size = pose.size;
+        instance.turn = {std::cos(pose.tilt), std::sin(pose.tilt), std::cos(pose.roll), std::sin(pose.roll)};
     }
 
     const Mat4& placement = GetTransform().LocalToWorld();
     if (tileLength <= 0) {
         instance.Place(placement);
-        list.AddInstance(mesh, shown, GetSortKey(), instance);
+        list.AddInstance(mesh, shown, GetSortKey(), instance, figure);
         return;
     }
 
@@ -62,7 +67,7 @@ void MeshRenderer::DrawSolid(BatchList& list, const Mesh& mesh, const Material& 
     for (int tile = 0; tile < tiles; ++tile) {
         const float middle = (static_cast<float>(tile) + 0.5F) * step - tiledLength / 2;
         instance.Place(glm::scale(glm::translate(placement, kRight * middle), Vec3(step / tileLength, 1, 1)));
-        list.AddInstance(mesh, shown, GetSortKey(), instance);
+        list.AddInstance(mesh, shown, GetSortKey(), instance, figure);
     }
 }
 

@@ -34,9 +34,17 @@ void BatchBuffers::Draw(const Batch& batch, GlDevice& device) {
         return;
     }
 
-    glBindVertexArray(_meshes.Get(*batch.mesh).layout.Name());
+    DrawInstances(*batch.mesh, batch, device);
+}
+
+void BatchBuffers::DrawCasters(const Batch& batch, GlDevice& device) {
+    DrawInstances(batch.mesh->Caster(), batch, device);
+}
+
+void BatchBuffers::DrawInstances(const Mesh& mesh, const Batch& batch, GlDevice& device) {
+    glBindVertexArray(_meshes.Get(mesh).layout.Name());
     PointAtInstances(batch.first);
-    device.DrawIndexed(0, batch.mesh->GetGeometry().indices.size(), batch.count);
+    device.DrawIndexed(0, mesh.GetGeometry().indices.size(), batch.count);
 }
 
 void BatchBuffers::PointAtInstances(std::size_t first) const {

@@ -19,6 +19,8 @@ public:
 
     /// Draws a batch of the uploaded list with the program in use.
     void Draw(const Batch& batch, GlDevice& device);
+    /// Draws the instances of a batch of meshes as their shadows' casters.
+    void DrawCasters(const Batch& batch, GlDevice& device);
 
 private:
     struct MeshCopy {
@@ -29,6 +31,7 @@ private:
         void Upload(const Mesh& mesh) const;
     };
 
+    void DrawInstances(const Mesh& mesh, const Batch& batch, GlDevice& device);
     void PointAtInstances(std::size_t first) const;
 
     UploadCache<MeshCopy> _meshes;

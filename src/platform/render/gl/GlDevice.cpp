@@ -15,6 +15,7 @@ GlDevice::GlDevice() {
 
 void GlDevice::BeginFrame() {
     _drawCalls = 0;
+    _triangles = 0;
     _textures.DropOrphans();
 }
 
@@ -27,11 +28,13 @@ void GlDevice::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             Gl::Offset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));
     ++_drawCalls;
+    _triangles += static_cast<std::int64_t>(indexCount / 3 * instances);
 }
 
 void GlDevice::DrawVertices(std::size_t firstVertex, std::size_t vertexCount) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
     ++_drawCalls;
+    _triangles += static_cast<std::int64_t>(vertexCount / 3);
 }
 
 void GlDevice::TextureCopy::Upload(const Texture& source) const {

@@ -4,12 +4,13 @@
 #include "platform/render/gl/UploadCache.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace hearthline {
 
 class Texture;
 
-/// What the passes of a frame share: the uploaded textures and the count of draw calls.
+/// What the passes of a frame share: the uploaded textures and the counts of draw calls and triangles.
 class GlDevice {
 public:
     GlDevice();
@@ -26,6 +27,8 @@ public:
     void DrawVertices(std::size_t firstVertex, std::size_t vertexCount);
 
     int DrawCalls() const { return _drawCalls; }
+    /// Every pass's, instances included.
+    std::int64_t Triangles() const { return _triangles; }
 
 private:
     struct TextureCopy {
@@ -37,6 +40,7 @@ private:
     UploadCache<TextureCopy> _textures;
     GlTexture _white;
     int _drawCalls = 0;
+    std::int64_t _triangles = 0;
 };
 
 }  // namespace hearthline

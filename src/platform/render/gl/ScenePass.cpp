@@ -92,7 +92,7 @@ void ScenePass::DrawShadows() {
         const GlProgram& program = ProgramFor(batch.figure ? Stage::FigureShadow : Stage::StillShadow, {});
         program.Use();
         program.Set("uViewProjection", _lighting.shadowMatrix);
-        _buffers.Draw(batch, _device);
+        _buffers.DrawCasters(batch, _device);
     }
 }
 

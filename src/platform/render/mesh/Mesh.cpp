@@ -32,8 +32,17 @@ std::shared_ptr<Mesh> Mesh::LoadAsset(const std::string& path) {
 }
 
 const Geometry& Mesh::GetGeometry() const {
-    if (_unbuilt) _geometry = BuildRecipe(*std::exchange(_unbuilt, nullptr));
+    if (!_unbuilt) return _geometry;
+
+    const std::shared_ptr<const RecipeBook> book = std::exchange(_unbuilt, nullptr);
+    _geometry = BuildRecipe(*book);
+    if (!book->ShadowSteps().empty()) _caster = std::make_shared<const Mesh>(name + " shadow", BuildShadow(*book));
     return _geometry;
+}
+
+const Mesh& Mesh::Caster() const {
+    GetGeometry();
+    return _caster ? *_caster : *this;
 }
 
 Geometry& Mesh::EditGeometry() {

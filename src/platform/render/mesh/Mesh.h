@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<Mesh> LoadAsset(const std::string& path);
 
     const Geometry& GetGeometry() const;
+    /// What casts this mesh's shadow: a plainer mesh when the recipe gives one, else this one.
+    const Mesh& Caster() const;
     /// For changing the vertices in place; the triangles must go on naming only those that are there.
     Geometry& EditGeometry();
     const Revision& GetRevision() const { return _revision; }
@@ -30,6 +32,7 @@ public:
 private:
     mutable std::shared_ptr<const RecipeBook> _unbuilt;
     mutable Geometry _geometry;
+    mutable std::shared_ptr<const Mesh> _caster;
     Revision _revision;
 };
 

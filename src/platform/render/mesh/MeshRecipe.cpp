@@ -63,6 +63,7 @@ Solid Measures(const RecipeStep& step, int sides, Vec2 taper) {
     solid.corner = step.Number("corner", 0);
     solid.steps = Count(step, "steps", 1);
     solid.sides = Count(step, "sides", sides);
+    solid.bands = step.Has("bands") ? Count(step, "bands", 2) : 0;
     solid.taper = Pair(step, "taper", taper);
     return solid;
 }
@@ -125,8 +126,8 @@ class Builder {
 public:
     explicit Builder(const RecipeBook& book) : _book(book) {}
 
-    Geometry Build() {
-        for (const RecipeStep& step : _book.Steps()) AddCopies(step, Mat4(1), Look(), 0);
+    Geometry Build(const std::vector<RecipeStep>& steps) {
+        for (const RecipeStep& step : steps) AddCopies(step, Mat4(1), Look(), 0);
         return std::move(_geometry);
     }
 
@@ -189,7 +190,11 @@ private:
 }  // namespace
 
 Geometry BuildRecipe(const RecipeBook& book) {
-    return Builder(book).Build();
+    return Builder(book).Build(book.Steps());
+}
+
+Geometry BuildShadow(const RecipeBook& book) {
+    return Builder(book).Build(book.ShadowSteps());
 }
 
 }  // namespace hearthline

@@ -24,7 +24,7 @@ constexpr Attribute kAttributes[] = {
     {"vary", 1, 1},  {"wander", 3, 3}, {"size", 1, 3},   {"bevel", 1, 1}, {"corner", 1, 1}, {"steps", 1, 1},
     {"sides", 1, 1}, {"taper", 1, 2},  {"core", 1, 1},   {"depth", 1, 1}, {"flat", 0, 0},   {"rough", 1, 1},
     {"color", 3, 3}, {"alpha", 1, 2},  {"mottle", 1, 1}, {"shade", 1, 1}, {"tint", 1, 1},   {"gloss", 1, 1},
-    {"glow", 1, 1},  {"swing", 2, 2},  {"lift", 1, 2},
+    {"glow", 1, 1},  {"swing", 2, 2},  {"lift", 1, 2},   {"bands", 1, 1},
 };
 
 std::optional<float> ToNumber(const std::string& word) {
@@ -95,8 +95,13 @@ void RecipeBook::ReadLine(const Words& words, const std::string& where) {
         _openPart = words[1];
     } else if (keyword == "end") {
         _openPart.clear();
+    } else if (keyword == "shadow" && words.size() == 1) {
+        if (!_openPart.empty() || _readingShadow) throw RecipeError(where, "'shadow' belongs once after the shapes");
+        _readingShadow = true;
+    } else if (!_openPart.empty()) {
+        _parts[_openPart].push_back(ReadStep(words, where));
     } else {
-        (_openPart.empty() ? _steps : _parts[_openPart]).push_back(ReadStep(words, where));
+        (_readingShadow ? _shadowSteps : _steps).push_back(ReadStep(words, where));
     }
 }
 

@@ -38,6 +38,9 @@ public:
     RecipeBook(const std::string& name, Reader reader);
 
     const std::vector<RecipeStep>& Steps() const { return _steps; }
+    /// The steps after a line `shadow`, which make a plainer shape to cast the shadow; empty when the whole
+    /// mesh casts it.
+    const std::vector<RecipeStep>& ShadowSteps() const { return _shadowSteps; }
 
     /// The steps of the part of that name, or null.
     const std::vector<RecipeStep>* Part(const std::string& name) const;
@@ -55,6 +58,8 @@ private:
     std::map<std::string, std::vector<float>> _paints;
     std::map<std::string, std::vector<RecipeStep>> _parts;
     std::vector<RecipeStep> _steps;
+    std::vector<RecipeStep> _shadowSteps;
+    bool _readingShadow = false;
     std::string _openPart;
 };
 

@@ -137,9 +137,11 @@ Geometry Cylinder(const Solid& solid) {
 Geometry Ball(const Solid& solid) {
     Geometry geometry;
     const std::vector<OutlinePoint> outline = Circle(solid.sides);
-    const int bands = std::max(solid.sides / 2, 2);
+    const int bands = std::max(solid.bands > 0 ? solid.bands : solid.sides / 2, 2);
     for (int band = 0; band <= bands; ++band) {
-        const Vec2 latitude = Direction((2 * static_cast<float>(band) / static_cast<float>(bands) - 1) * kQuarterTurn);
+        Vec2 latitude = Direction((2 * static_cast<float>(band) / static_cast<float>(bands) - 1) * kQuarterTurn);
+        // The cosine of a right angle comes out a little off zero, which would keep the poles' slivers.
+        if (band == 0 || band == bands) latitude = {0, latitude.y > 0 ? 1 : -1};
         for (const OutlinePoint& point : outline) {
             Vertex vertex;
             vertex.normal = Vec3(point.outward.x * latitude.x, latitude.y, point.outward.y * latitude.x);

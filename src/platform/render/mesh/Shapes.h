@@ -17,6 +17,8 @@ struct Solid {
     int steps = 1;
     /// The number of sides all the way round; a box spends them on its corners.
     int sides = 4;
+    /// A ball's number of strips from pole to pole; 0 takes half the sides, and at least 2.
+    int bands = 0;
     /// The width and depth at the top, as shares of those at the bottom.
     Vec2 taper{1};
 };
