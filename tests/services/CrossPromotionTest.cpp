@@ -3,6 +3,7 @@
 #include "platform/render/Texture.h"
 #include "services/promotion/CrossAppManager.h"
 #include "services/promotion/LocalCrossAppItemView.h"
+#include "support/Allocations.h"
 #include "support/ServiceTest.h"
 
 #include <set>
@@ -60,6 +61,26 @@ TEST_F(CrossPromotionTest, TheStripShowsOnlyWhenAskedToAndOnlyWithATile) {
     EXPECT_EQ(ShowTitles(), Names{"one"});
     Scenes::FindComponent<LocalCrossAppItemView>()->btnOpenLink->Click();
     EXPECT_EQ(host.openedUrls, std::vector<std::string>{"market://details?id=one"});
+}
+
+TEST_F(CrossPromotionTest, AShowingAfterTheFirstAllocatesNothing) {
+    Start(R"({"15": "sku_basil,sku_ember,sku_harb", "16": {"list_view_ads": [)" + Entry("one") + "]}}");
+    RunSeconds(2);
+    ShowTitles();
+
+    EXPECT_EQ(AllocationsOf([&] { strip->CheckShow(); }), 0);
+    EXPECT_EQ(ShowTitles(), (Names{"Cobalt Reef", "Harbor Hop", "one"}));
+}
+
+TEST_F(CrossPromotionTest, AnIgnoreListThatArrivesLaterCountsFromTheNextShowing) {
+    ServeRemoteValues(R"({"15": "sku_basil,sku_ember,sku_harb"})");
+    Scenes::Build(
+        R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"template": "Templates/Services/CrossPromotion"}]})");
+    strip = Scenes::FindComponent<CrossAppManager>(Inactive::Include);
+    EXPECT_EQ(ShowTitles().size(), 4U);
+
+    StartAnalytics();
+    EXPECT_EQ(ShowTitles(), (Names{"Cobalt Reef", "Harbor Hop"}));
 }
 
 TEST_F(CrossPromotionTest, SheetsComeThreeSecondsApartAndEntriesWithoutASlotOrFramesDoNoHarm) {

@@ -1,7 +1,7 @@
 #include "services/promotion/CrossAppManager.h"
 
+#include "framework/events/SubjectController.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/promotion/LocalCrossAppItemView.h"
@@ -9,8 +9,23 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <utility>
 
 namespace hearthline {
+namespace {
+
+/// Whether a list of names with commas between them holds this one.
+bool Names(std::string_view list, std::string_view name) {
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        if (list.substr(start, end - start) == name) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
 
 void CrossAppManager::Start() {
     for (const Ref<RemoteCrossAppItemView>& slot : remoteAdsViews) slot->SetActive();
@@ -38,8 +53,8 @@ void CrossAppManager::EnableRemoteAds(const RemoteCrossAppDataItem& remoteData, 
 }
 
 void CrossAppManager::Shuffle() {
-    for (const int index : ShuffledIndexList(container->ChildCount()))
-        container->Object().Child(index).SetSiblingIndex(0);
+    ShuffledIndexList(container->ChildCount(), _order);
+    for (const int index : _order) container->Object().Child(index).SetSiblingIndex(0);
 }
 
 void CrossAppManager::Shuffle(std::vector<int>& list) {
@@ -47,22 +62,32 @@ void CrossAppManager::Shuffle(std::vector<int>& list) {
 }
 
 std::vector<int> CrossAppManager::ShuffledIndexList(int listCount) {
-    rng = Random::NewGenerator();
-
-    std::vector<int> indexes(listCount);
-    std::iota(indexes.begin(), indexes.end(), 0);
-    Shuffle(indexes);
+    std::vector<int> indexes;
+    ShuffledIndexList(listCount, indexes);
     return indexes;
 }
 
-void CrossAppManager::SetLocalDisplay() {
-    const std::string ignoreList = AnalyticsController::GetStringValue(RemoteConfigKey::app_sku_ignore_list);
-    const std::vector<std::string_view> ignored = Split(ignoreList, ',');
+void CrossAppManager::ShuffledIndexList(int listCount, std::vector<int>& indexes) {
+    rng = Random::NewGenerator();
 
-    for (const Ref<LocalCrossAppItemView>& tile : localAdsViews) {
-        tile->Object().SetActive(std::find(ignored.begin(), ignored.end(), EnumName(tile->appData.sku)) ==
-                                 ignored.end());
-    }
+    indexes.resize(std::max(listCount, 0));
+    std::iota(indexes.begin(), indexes.end(), 0);
+    Shuffle(indexes);
+}
+
+void CrossAppManager::SetLocalDisplay() {
+    ReadIgnoreList();
+    for (const Ref<LocalCrossAppItemView>& tile : localAdsViews)
+        tile->Object().SetActive(!Names(_ignoreList, EnumName(tile->appData.sku)));
+}
+
+void CrossAppManager::ReadIgnoreList() {
+    if (std::exchange(_ignoreListRead, true)) return;
+    _ignoreList = AnalyticsController::GetStringValue(RemoteConfigKey::app_sku_ignore_list);
+
+    // Remote values change only when they are announced, so the list is read again only after that.
+    if (std::exchange(_watchesRemoteValues, true)) return;
+    SubjectController::OnRemoteConfigReady().Subscribe([this] { _ignoreListRead = false; }).AddTo(*this);
 }
 
 }  // namespace hearthline

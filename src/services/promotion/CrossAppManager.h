@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 #include "platform/core/Random.h"
 #include "platform/core/Static.h"
@@ -34,13 +35,22 @@ public:
     void Shuffle();
     static void Shuffle(std::vector<int>& list);
     static std::vector<int> ShuffledIndexList(int listCount);
+    /// The same, into a list whose storage is kept.
+    static void ShuffledIndexList(int listCount, std::vector<int>& indexes);
     /// Hides the local tiles that the remote ignore list names, and shows the others.
     void SetLocalDisplay();
 
 private:
     static inline Static<RandomGenerator> rng;
 
+    void ReadIgnoreList();
+
     int _remoteCount = 0;
+    /// Kept from one showing to the next, so that a showing allocates nothing.
+    std::vector<int> _order;
+    std::string _ignoreList;
+    bool _ignoreListRead = false;
+    bool _watchesRemoteValues = false;
 
     DESCRIBE(CrossAppManager, Component, active, container, localAdsViews, remoteAdsViews)
     METHODS(CheckShow, Hide)

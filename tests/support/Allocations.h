@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hearthline {
+
+/// How often this thread has called `operator new` since the tests began.
+std::int64_t AllocationCount();
+
+/// The calls of `operator new` that the work makes.
+template <class Work>
+std::int64_t AllocationsOf(Work work) {
+    const std::int64_t before = AllocationCount();
+    work();
+    return AllocationCount() - before;
+}
+
+}  // namespace hearthline
