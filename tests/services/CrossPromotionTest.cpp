@@ -1,5 +1,6 @@
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/graphics/RawImage.h"
+#include "platform/canvas/text/Text.h"
 #include "platform/render/Texture.h"
 #include "services/promotion/CrossAppManager.h"
 #include "services/promotion/LocalCrossAppItemView.h"
@@ -59,7 +60,9 @@ TEST_F(CrossPromotionTest, TheStripShowsOnlyWhenAskedToAndOnlyWithATile) {
     EXPECT_FALSE(strip->Object().IsActive());
 
     EXPECT_EQ(ShowTitles(), Names{"one"});
-    Scenes::FindComponent<LocalCrossAppItemView>()->btnOpenLink->Click();
+    const Ref<LocalCrossAppItemView> tile = Scenes::FindComponent<LocalCrossAppItemView>();
+    EXPECT_EQ(tile->txtName->text, "one");
+    tile->btnOpenLink->Click();
     EXPECT_EQ(host.openedUrls, std::vector<std::string>{"market://details?id=one"});
 }
 

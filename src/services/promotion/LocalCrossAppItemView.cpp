@@ -2,6 +2,7 @@
 
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/graphics/RawImage.h"
+#include "platform/canvas/text/Text.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -34,6 +35,8 @@ void LocalCrossAppItemView::OnCreate() {
 }
 
 void LocalCrossAppItemView::OnEnable() {
+    // A remote title's data comes while the tile is switched off.
+    if (txtName && !appData.appName.empty()) txtName->text = appData.appName;
     HideInvitation();
     if (startOnEnable) StartRoutine(StartSpriteSheet());
 }

@@ -7,6 +7,7 @@ namespace hearthline {
 
 class Button;
 class RawImage;
+class RichText;
 class Texture;
 
 /// A tile that plays a title's preview from a sprite sheet, calls for a download and opens its store
@@ -27,6 +28,8 @@ public:
     /// The seconds of one pass over the frames.
     float time = 2;
     int frame = -1;
+    /// Shows `appData`'s name, when it has one.
+    Ref<RichText> txtName;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -52,7 +55,7 @@ private:
     void HideInvitation() const;
 
     DESCRIBE(LocalCrossAppItemView, Component, appData, texture2D, btnOpenLink, imgDisplay, imgIcon, downloadIcon,
-             column, totalFrame, startOnEnable, test, time, frame)
+             column, totalFrame, startOnEnable, test, time, frame, txtName)
     COMMANDS(Test, Test2)
 };
 

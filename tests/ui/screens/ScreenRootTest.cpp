@@ -1,5 +1,6 @@
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/controls/Button.h"
+#include "platform/canvas/graphics/Graphic.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
 #include "services/ads/AdsManager.h"
@@ -89,6 +90,19 @@ TEST_F(ScreenRootTest, AScreenButtonWaitsUntilTheAdHasGone) {
     AdsManager::AdsShowed = false;
     RunSeconds(1);
     EXPECT_TRUE(root.Current().As<UpgradeScreen>());
+}
+
+TEST_F(ScreenRootTest, TheLoadingOverlayHoldsTouchesBackAndShowsNothingInItsQuarterOfASecond) {
+    Switch(ScreenEnum::Upgrade, true);
+    RunFrames(1);
+    ASSERT_TRUE(root.screenLoading->Object().IsActive());
+
+    const std::vector<Ref<Graphic>> graphics = root.screenLoading->Object().GetComponentsInChildren<Graphic>();
+    ASSERT_FALSE(graphics.empty());
+    for (const Ref<Graphic>& graphic : graphics) {
+        EXPECT_EQ(graphic->color.a, 0) << graphic->Object().Name();
+        EXPECT_TRUE(graphic->raycastTarget) << graphic->Object().Name();
+    }
 }
 
 TEST_F(ScreenRootTest, TheLoadingDotsRestTwiceAsLongAtZero) {
