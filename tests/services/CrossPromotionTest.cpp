@@ -67,6 +67,7 @@ TEST_F(CrossPromotionTest, TheStripShowsOnlyWhenAskedToAndOnlyWithATile) {
 }
 
 TEST_F(CrossPromotionTest, AShowingAfterTheFirstAllocatesNothing) {
+    if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     Start(R"({"15": "sku_basil,sku_ember,sku_harb", "16": {"list_view_ads": [)" + Entry("one") + "]}}");
     RunSeconds(2);
     ShowTitles();

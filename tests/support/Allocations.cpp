@@ -14,6 +14,20 @@ std::int64_t AllocationCount() {
     return allocationCount;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+
+bool CountsAllocations() {
+    return false;
+}
+
+}  // namespace hearthline
+
+#else
+
+bool CountsAllocations() {
+    return true;
+}
+
 }  // namespace hearthline
 
 // The other forms of `new` and `delete` call these.
@@ -30,3 +44,5 @@ void operator delete(void* block) noexcept {
 void operator delete(void* block, std::size_t /*size*/) noexcept {
     std::free(block);
 }
+
+#endif

@@ -4,6 +4,9 @@
 
 namespace hearthline {
 
+/// False under the address sanitizer, whose own allocator must pair every `new` with its `delete`.
+bool CountsAllocations();
+
 /// How often this thread has called `operator new` since the tests began.
 std::int64_t AllocationCount();
 
