@@ -1,13 +1,21 @@
 #include "bot/GameProbe.h"
 #include "game/board/GameBoard.h"
+#include "platform/reflect/Json.h"
 #include "support/PlayTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace hearthline {
 namespace {
 
-using LevelOptionTest = PlayTest;
+class LevelOptionTest : public PlayTest {
+protected:
+    int CampaignLevels() const {
+        return static_cast<int>(
+            ParseJson(*session.host.ReadAsset("Profile0/Database/LevelDatabase.json"))["levels"].size());
+    }
+};
 
 // As the database writes a level, comma and all.
 constexpr const char* kLine = R"({
@@ -19,10 +27,11 @@ constexpr const char* kLine = R"({
 )";
 
 TEST_F(LevelOptionTest, ALineOfTheDatabaseIsPlayedAfterTheCampaignWithTheCommonValuesAndNoTutorial) {
+    const int levels = CampaignLevels();
     session.AddLevel(kLine, "Mine.json");
     Play("until ready true 30");
 
-    EXPECT_EQ(State("level"), "100");
+    EXPECT_EQ(State("level"), std::to_string(levels));
     EXPECT_EQ(State("houses"), R"([{"color":1,"quantity":12,"links":[]},{"color":2,"quantity":4,"links":[]}])");
     const GameBoard& board = *GameProbe::Board();
     EXPECT_EQ(board.tutIndex, GameBoard::kNoTutorial);
@@ -56,7 +65,7 @@ TEST_F(LevelOptionTest, ALevelOfTheCampaignIsPlayedByItsNumberAndThePlayersOther
     session.host.files.Write("PlayerData.json",
                              R"({"currentLevel": {"value": 2}, "won": true, "gold": {"value": 70}})");
     EXPECT_THROW(session.StartAtLevel(0), PlayError);
-    EXPECT_THROW(session.StartAtLevel(101), PlayError);
+    EXPECT_THROW(session.StartAtLevel(CampaignLevels() + 1), PlayError);
     session.StartAtLevel(7);
     Play("until ready true 30");
 
