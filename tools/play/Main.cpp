@@ -78,8 +78,8 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
     line.add_option("--data-dir", options.dataFolder, "Where the saves are (default: a fresh temporary folder)");
     line.add_option("--level", options.level,
-                    "A level of the campaign by its number, or a file with a level as the level database writes it, "
-                    "played after the campaign's last; the player starts at it");
+                    "A level of the campaign by its number, or a file that holds a level as the level database "
+                    "writes it, which is played after the campaign's last; the player starts at that level");
     line.add_option("--scene", options.scene, "The first scene");
     line.add_option("--seed", options.seed, "Seeds every random source");
     line.add_option("--now", options.now, "The local date and time at the start");

@@ -3,6 +3,7 @@
 #include "data/databases/DatabaseLoader.h"
 #include "data/databases/LevelDatabase.h"
 #include "game/flow/GameRoot.h"
+#include "game/levels/LevelRanges.h"
 #include "platform/host/AssetFolders.h"
 #include "platform/host/native/BuildFolders.h"
 #include "platform/reflect/Json.h"
@@ -69,6 +70,7 @@ TEST_F(CampaignTest, TheBuilderMakesASoundLevelAndWritesItAsTheGameReadsIt) {
     std::vector<Level> levels = arena->Campaign();
     const Level& built = levels.emplace_back(BuildLevel(*arena, common, kHandMadeLevels, 2));
     EXPECT_EQ(Survey(arena->Shapes(), built.impediment).Flaws(Survey::PlacesOf(built)), 0);
+    EXPECT_EQ(LevelRanges::FirstFault(built), "");
 
     host.assets["Rebuilt.json"] = DatabaseText(levels, common);
     EXPECT_TRUE(Resources::Load<LevelDatabase>("Rebuilt")->levels == levels);
