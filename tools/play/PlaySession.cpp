@@ -88,7 +88,7 @@ void PlaySession::StartAtLevel(int number) {
     Json player = Json::object();
     if (host.files.Size(ReactivePlayerData::kFileName)) {
         const std::string text = host.files.Read(ReactivePlayerData::kFileName);
-        // Its other progress stays; one that cannot be read is left for the game to set aside.
+        // The rest of the progress stays, and a record that cannot be read is never written over.
         try {
             player = ParseJson(text);
         } catch (const DataError& error) {
