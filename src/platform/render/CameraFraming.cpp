@@ -48,8 +48,11 @@ void CameraFraming::Frame() {
     const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
     const float slopePerPixel = 2 * slope / std::max(_framedScreen.y, 1.0F);
     const float pixelsPerUnit = Canvas::PixelsPerUnitFor(layoutSize);
-    const float top = topMargin * pixelsPerUnit + Screen::SafeInsets().top;
-    const float bottom = bottomMargin * pixelsPerUnit + Screen::SafeInsets().bottom;
+    const bool isLandscape = _framedScreen.x > _framedScreen.y;
+    const float topUnits = isLandscape && landscapeTopMargin >= 0 ? landscapeTopMargin : topMargin;
+    const float bottomUnits = isLandscape && landscapeBottomMargin >= 0 ? landscapeBottomMargin : bottomMargin;
+    const float top = topUnits * pixelsPerUnit + Screen::SafeInsets().top;
+    const float bottom = bottomUnits * pixelsPerUnit + Screen::SafeInsets().bottom;
     Wedge across(-slope * camera->Aspect(), slope * camera->Aspect());
     Wedge upright(bottom * slopePerPixel - slope, slope - top * slopePerPixel);
 

@@ -16,6 +16,9 @@ public:
     Vec2 layoutSize{540, 960};
     float topMargin = 0;
     float bottomMargin = 0;
+    /// Take the place of the two above while the screen is wider than it is tall, when they are 0 or more.
+    float landscapeTopMargin = -1;
+    float landscapeBottomMargin = -1;
 
     void OnEnable() override { Frame(); }
 
@@ -27,7 +30,8 @@ private:
     Insets _framedInsets;
     float _framedDensity = 0;
 
-    DESCRIBE(CameraFraming, Component, from, to, layoutSize, topMargin, bottomMargin)
+    DESCRIBE(CameraFraming, Component, from, to, layoutSize, topMargin, bottomMargin, landscapeTopMargin,
+             landscapeBottomMargin)
 };
 
 }  // namespace hearthline
