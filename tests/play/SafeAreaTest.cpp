@@ -111,7 +111,7 @@ TEST_P(SafeAreaTest, TheTutorialItsPopupAndTheToastKeepClearOfTheInsetsAndTheHud
             until ready true
             wait 1)");
     EXPECT_THAT(UnderInsets(), IsEmpty()) << "the first step";
-    EXPECT_THAT(Covered("Hud", "Caption"), IsEmpty());
+    EXPECT_THAT(Covered("PlayScreen", "Caption"), IsEmpty());
 
     ScreenRoot::Instance->popupMessage->ShowMessage("Maximum line limit is reached!");
     Play("wait 0.5");
