@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace hearthline {
@@ -66,9 +67,13 @@ TEST_P(TouchTargetTest, EveryControlIsAtLeastAFingerWide) {
     EXPECT_THAT(SmallControls(), IsEmpty()) << "a dialog";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TouchTargetTest, testing::Values("960x540", "768x1024"), [](const auto& screen) {
-    return std::string(screen.param[0] == '9' ? "Landscape" : "Tablet");
-});
+/// Landscape, a phone on its side at one pixel a dp, and a tablet.
+INSTANTIATE_TEST_SUITE_P(Screens, TouchTargetTest, testing::Values("960x540", "740x360", "768x1024"),
+                         [](const auto& screen) {
+                             std::string name = screen.param;
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return "Screen" + name;
+                         });
 
 }  // namespace
 }  // namespace hearthline

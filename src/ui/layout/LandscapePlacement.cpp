@@ -31,6 +31,7 @@ void LandscapePlacement::Place(bool isLandscape) {
     rect.SetAnchorMin(anchor);
     rect.SetAnchorMax(anchor);
     rect.SetAnchoredPosition(position);
+    if (size != Vec2(0)) rect.SetSizeDelta(size);
 }
 
 }  // namespace hearthline

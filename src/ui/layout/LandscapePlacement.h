@@ -15,6 +15,8 @@ public:
     Vec2 anchor{0.5F};
     /// From the anchor.
     Vec2 position;
+    /// Its size there; 0 keeps the size that it has upright.
+    Vec2 size;
 
     void OnCreate() override;
 
@@ -25,7 +27,7 @@ private:
     RectCopy _upright;
     std::optional<bool> _isLandscape;
 
-    DESCRIBE(LandscapePlacement, Component, anchor, position)
+    DESCRIBE(LandscapePlacement, Component, anchor, position, size)
 };
 
 }  // namespace hearthline
