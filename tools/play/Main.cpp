@@ -24,6 +24,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string now = "2027-03-02T14:45:00";
     std::string size = "540x960";
+    std::string insets = "0,0,0,0";
 };
 
 /// A level's number in the campaign, or a file that holds one level as the level database writes it.
@@ -57,6 +58,7 @@ void Play(const Options& options) {
     session.host.now = *now;
     session.host.sound.capture = !options.soundFile.empty();
     session.host.screenSize = ParseScreenSize(options.size);
+    session.host.safeInsets = ParseInsets(options.insets, session.host.screenSize);
     if (!options.level.empty()) ChooseLevel(session, options.level);
     session.Start();
 
@@ -84,6 +86,7 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("--seed", options.seed, "Seeds every random source");
     line.add_option("--now", options.now, "The local date and time at the start");
     line.add_option("--size", options.size, "The screen in pixels");
+    line.add_option("--insets", options.insets, "Pixels that a notch or a system bar hides: TOP,RIGHT,BOTTOM,LEFT");
     line.add_option("--pointer-log", options.pointerLog, "A file for what the pointer does, frame by frame");
     line.add_option("--sound", options.soundFile, "A WAV file for all that is heard");
     try {
