@@ -104,6 +104,8 @@ private:
 
     [[noreturn]] void PlayAsChild(std::uint64_t seed, double seconds, const std::function<void()>& mishap) const {
         const HeldLog log;
+        // As the player's system starts the game, which must itself see to what a file-size limit sends it.
+        std::signal(SIGXFSZ, SIG_DFL);
         try {
             PlaySession session(Folder());
             session.host.seed = seed;
@@ -131,7 +133,6 @@ private:
 /// No file can grow past this size: a write puts down what fits, and then fails.
 void LimitFileSize(rlim_t bytes) {
     const rlimit limit{bytes, bytes};
-    std::signal(SIGXFSZ, SIG_IGN);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw PlayError("cannot limit the size of files");
 }
 

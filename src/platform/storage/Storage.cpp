@@ -8,9 +8,6 @@ namespace hearthline::Storage {
 
 namespace {
 
-/// No file of the game's comes near this, and a larger one is not worth running out of memory for.
-constexpr size_t kMaxReadBytes = size_t{8} << 20U;
-
 FileStore& Files() {
     return Host::Current().Files();
 }
@@ -42,7 +39,7 @@ std::optional<std::string> Read(const std::string& name) {
 
     std::optional<std::string> text;
     Attempt("read", name, [&] {
-        if (*size > kMaxReadBytes) throw StorageError("it is too large");
+        if (*size > FileStore::kMostBytes) throw StorageError("it is too large");
         text = Files().Read(name);
     });
     return text;
