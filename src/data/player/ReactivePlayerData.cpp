@@ -91,8 +91,9 @@ void ReactivePlayerData::CheckSave() {
 
     ReactivePlayerData saved = *this;
     saved.AddToWallet(_uncounted);
-    if (SavedFile(kFileName).Save(ToJson(saved)))
-        PlayerDataController::EventAggregator().Publish(PlayerDataChangedEvent());
+    SavedFile(kFileName).Save(ToJson(saved), [](bool written) {
+        if (written) PlayerDataController::EventAggregator().Publish(PlayerDataChangedEvent());
+    });
 }
 
 ReactiveProperty<int>& ReactivePlayerData::GetProperty(PlayerDataEnum playerDataEnum) {

@@ -3,13 +3,15 @@
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/WriteQueue.h"
 
 namespace hearthline::Storage {
 
 namespace {
 
 FileStore& Files() {
-    return Host::Current().Files();
+    FileStore* atWork = WriteQueue::StoreAtWork();
+    return atWork ? *atWork : Host::Current().Files();
 }
 
 template <class Operation>
@@ -18,7 +20,7 @@ bool Attempt(std::string_view verb, const std::string& name, Operation operation
         operation();
         return true;
     } catch (const StorageError& error) {
-        Log::Error("Cannot {} {}: {}", verb, name, error.what());
+        WriteQueue::Note(LogLevel::Error, fmt::format("Cannot {} {}: {}", verb, name, error.what()));
         return false;
     }
 }
