@@ -15,6 +15,7 @@ void Crowd(benchmark::State& state);
 void SteadyFrames(benchmark::State& state);
 void DrawnFrame(benchmark::State& state);
 void DrawnCrowd(benchmark::State& state);
+void SavingFrames(benchmark::State& state);
 
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);
