@@ -7,6 +7,8 @@
 #include "framework/events/EventAggregator.h"
 #include "platform/core/Random.h"
 #include "platform/outside/local/EventJournal.h"
+#include "platform/reflect/Json.h"
+#include "platform/storage/Storage.h"
 #include "play/PlaySession.h"
 
 #include <linux/capability.h>
@@ -104,8 +106,11 @@ private:
         if (found < saved) throw PlayError(fmt::format("{} {} was saved, but {} came back", what, saved, found));
     }
 
+    /// Takes what the file holds, since the record may have gone on while its text was being written.
     void NoteSave() const {
-        const ReactivePlayerData& player = PlayerDataController::PlayerData();
+        const std::optional<std::string> text = Storage::Read(ReactivePlayerData::kFileName);
+        if (!text) throw PlayError("a save was announced, but there is no file");
+        const auto player = FromJson<ReactivePlayerData>(*text);
         _promised->level = player.currentLevel.Value() + (player.won ? 1 : 0);
         _promised->gold = player.gold.Value();
         _promised->gems = player.diamond.Value();

@@ -61,7 +61,7 @@ std::optional<std::string> ParseOrSetAside(const std::string& name, const SavedF
         }
     }
     MarkForSettingAside(name, true);
-    SetAsideIfUnreadable(name);
+    WriteQueue::Submit(name, WriteQueue::Merging::Never, [name] { return SetAsideIfUnreadable(name); });
     return std::nullopt;
 }
 
@@ -89,6 +89,7 @@ bool SavedFile::HasAnyText() const {
 
 bool SavedFile::Load(const Parser& parse) const {
     WriteQueue::WaitFor(_name);
+    WriteQueue::WaitFor(CopyName());
     // A file that is simply gone was deleted on purpose; one that was set aside still waits for its good copy.
     if (!Storage::Exists(_name) && !Storage::Exists(AsideName(_name, 1))) return false;
     if (ParseOrSetAside(_name, parse)) return true;
@@ -97,7 +98,8 @@ bool SavedFile::Load(const Parser& parse) const {
     if (!copy) return false;
 
     Log::Warning("{} is restored from its previous good copy", _name);
-    WriteSparingUnreadable(_name, *copy);
+    WriteQueue::Submit(_name, WriteQueue::Merging::Never,
+                       [name = _name, text = *copy] { return WriteSparingUnreadable(name, text); });
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -85,7 +86,12 @@ public:
         _changed.wait(lock, isDone);
     }
 
-    bool IsIdle() const { return _waiting.empty() && _running.empty(); }
+    bool IsIdle() const { return _waiting.empty() && !_running; }
+
+    bool HasResults() {
+        const std::lock_guard lock(_mutex);
+        return !_finished.empty();
+    }
 
     bool IsBusyWith(const std::string& file) const {
         const auto isFile = [&](const Job& job) { return job.file == file; };
@@ -121,7 +127,7 @@ private:
             heldLines = nullptr;
 
             lock.lock();
-            _running.clear();
+            _running.reset();
             _finished.push_back(std::move(result));
             _changed.notify_all();
         }
@@ -130,8 +136,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _waiting;
-    /// The file of the work that runs; empty when none does.
-    std::string _running;
+    /// The file of the work that runs.
+    std::optional<std::string> _running;
     std::deque<Result> _finished;
     bool _isEnding = false;
     std::thread _thread;
@@ -165,9 +171,12 @@ void Deliver() {
 }
 
 void Flush() {
-    if (!writer) return;
-    writer->WaitUntil([] { return writer->IsIdle(); });
-    Deliver();
+    // A result may lead to more work, as a new period's file does to its marker.
+    while (writer) {
+        writer->WaitUntil([] { return writer->IsIdle(); });
+        if (!writer->HasResults()) return;
+        Deliver();
+    }
 }
 
 void WaitFor(const std::string& file) {

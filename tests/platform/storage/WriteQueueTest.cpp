@@ -3,6 +3,7 @@
 #include "data/player/DataEvents.h"
 #include "data/player/PlayerDataController.h"
 #include "framework/events/EventAggregator.h"
+#include "framework/helpers/Dates.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedFile.h"
 #include "support/RuntimeTest.h"
@@ -116,7 +117,14 @@ TEST_F(WriteQueueTest, WaitingTextsKeepTheirOrderAndTheLastForAFileWins) {
     EXPECT_THAT(told, ElementsAre(Told{"2", true}, Told{"3", true}, Told{"5", true}));
 }
 
-TEST_F(WriteQueueTest, QuittingWaitsForTheWrites) {
+TEST_F(WriteQueueTest, QuittingWaitsForTheWritesAndForThoseThatTheirResultsLeadTo) {
+    // Yesterday's daily file: today's takes its place, and only then is its day marked.
+    const int today = QuorlExtensions::GetEpochDate();
+    Preferences::SetInt(ReactivePlayerDailyData::kMarkerKey, today - 1);
+    WriteQueue::Flush();
+    host.files.Write(ReactivePlayerDailyData::kFileName, R"({"dailyGiftChecked":true})");
+    PlayerDataController::PlayerDailyData();
+
     Hold();
     Preferences::SetInt("level", 7);
     std::thread releaser([this] {
@@ -125,7 +133,9 @@ TEST_F(WriteQueueTest, QuittingWaitsForTheWrites) {
     });
     runtime->Quit();
     releaser.join();
-    EXPECT_EQ(Saved("Preferences.json"), R"({"level":7})");
+    EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(fmt::format(R"("LastEpochDate":{})", today)));
+    EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(R"("level":7)"));
+    EXPECT_THAT(Saved(ReactivePlayerDailyData::kFileName), testing::HasSubstr(R"("dailyGiftChecked":false)"));
 }
 
 }  // namespace
