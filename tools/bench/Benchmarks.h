@@ -17,6 +17,7 @@ void DrawnFrame(benchmark::State& state);
 void DrawnCrowd(benchmark::State& state);
 /// Runs this program with `kIdleFramesArgument` under callgrind.
 void IdleFrame(benchmark::State& state);
+void SavingFrames(benchmark::State& state);
 
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);

@@ -21,6 +21,7 @@ void AddBenchmarks() {
     Add("DrawnFrame", Benchmarks::DrawnFrame, 1).UseManualTime();
     Add("DrawnCrowd", Benchmarks::DrawnCrowd, 5).UseManualTime();
     Add("IdleFrame", Benchmarks::IdleFrame, 1);
+    Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
 }

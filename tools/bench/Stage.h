@@ -46,6 +46,7 @@ public:
     static int People();
     Census TakeCensus() const;
     IntVec2 ScreenSize() const { return _host.screenSize; }
+    HeadlessStore& Files() { return _host.files; }
 
 private:
     HeadlessHost _host;
