@@ -11,6 +11,7 @@ build_packages=(
 test_packages=(xvfb xauth xdotool sox)
 web_packages=(emscripten)
 browser_test_packages=(chromium)
+bench_packages=(valgrind)
 ci_packages=(clang-format git)
 fuzz_packages=(clang libclang-rt-14-dev)
 

@@ -14,6 +14,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
+#include "platform/storage/WriteQueue.h"
 #include "platform/tween/Tween.h"
 
 namespace hearthline {
@@ -32,6 +33,7 @@ Runtime::Runtime(Host& host) : _host(host) {
 }
 
 Runtime::~Runtime() {
+    WriteQueue::Finish();
     World::Get().DestroyEverything();
     StaticLink::ResetAll();
     current = nullptr;
@@ -61,6 +63,7 @@ void Runtime::Step(double realSeconds) {
 
 void Runtime::StepGame() {
     World& world = World::Get();
+    WriteQueue::Deliver();
     Scenes::Advance();
     world.StartNewComponents();
     PointerRouter::Dispatch();
@@ -109,6 +112,7 @@ void Runtime::AnnounceChanges() {
 void Runtime::Quit() {
     if (std::exchange(_hasQuit, true)) return;
     World::Get().Broadcast([](Component& component) { component.OnQuit(); });
+    WriteQueue::Flush();
 }
 
 Host& Host::Current() {

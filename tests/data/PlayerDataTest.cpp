@@ -68,6 +68,20 @@ TEST_F(PlayerDataTest, AFileThatWasCutShortIsSetAsideAndTheGoodCopyUsed) {
     EXPECT_EQ(Storage::Read("PlayerData.json.unreadable"), R"({"gold":{"val)");
 }
 
+TEST_F(PlayerDataTest, ANegativeAmountInTheWalletIsADamagedValue) {
+    PlayerData().gold.Set(50);
+    SaveAndRestart();
+    for (const char* field : {"gold", "energy", "diamond", "medal"}) {
+        Storage::Write("PlayerData.json", fmt::format(R"({{"gold":{{"value":60}},"{}":{{"value":-5}}}})", field));
+        Restart();
+        EXPECT_EQ(PlayerData().gold.Value(), 50) << field;
+        EXPECT_EQ(PlayerData().energy.Value(), 0) << field;
+        EXPECT_GE(Logged(fmt::format("PlayerData.json: {}", field)), 1) << field;
+        Restart();
+    }
+    EXPECT_TRUE(Storage::Exists("PlayerData.json.unreadable4"));
+}
+
 TEST_F(PlayerDataTest, AFailedWriteIsNotAnnouncedAndIsTriedAgain) {
     int announced = 0;
     PlayerDataController::EventAggregator().GetEvent<PlayerDataChangedEvent>().Subscribe([&] { ++announced; });

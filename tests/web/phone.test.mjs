@@ -145,6 +145,20 @@ phoneTest('the canvas has the pixels of the device, also after a rotation', asyn
   assert.deepEqual(phone.errors, []);
 });
 
+phoneTest('a notch moves the HUD and the tutorial below it', async (phone) => {
+  const notch = {top: 45, bottom: 17};
+  await phone.device.send('Emulation.setSafeAreaInsetsOverride', {insets: notch});
+  await phone.start(url);
+  const padding = await phone.page.evaluate(() => ['paddingTop', 'paddingBottom'].map((side) => getComputedStyle(document.getElementById('safe-area'))[side]));
+  assert.deepEqual(padding, [`${notch.top}px`, `${notch.bottom}px`]);
+
+  await phone.repeat(confirmWelcome);
+  await phone.run(1.5);
+  const blankScreenBytes = 30_000;
+  assert.ok((await phone.shot(shots, 'notch')).length > blankScreenBytes);
+  assert.deepEqual(phone.errors, []);
+});
+
 phoneTest('with storage refused the game plays on and logs it', async (phone) => {
   await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
     get() { throw new DOMException('refused', 'SecurityError'); },

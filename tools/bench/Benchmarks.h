@@ -16,6 +16,9 @@ void SteadyFrames(benchmark::State& state);
 void DrawnFrame(benchmark::State& state);
 void DrawnCrowd(benchmark::State& state);
 void PersonTriangles(benchmark::State& state);
+/// Runs this program with `kIdleFramesArgument` under callgrind.
+void IdleFrame(benchmark::State& state);
+void SavingFrames(benchmark::State& state);
 
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);
@@ -25,5 +28,9 @@ void Memory(benchmark::State& state);
 inline constexpr std::string_view kFirstFrameArgument = "--first-frame";
 /// Starts the game as the desktop program does, and prints a line after each of the three steps to its first picture.
 void DrawFirstFrame(const char* dataFolder);
+
+inline constexpr std::string_view kIdleFramesArgument = "--idle-frames";
+/// Leaves a level alone for a while, and counts the instructions of its frames only.
+void RunIdleFrames();
 
 }  // namespace hearthline::Benchmarks

@@ -21,6 +21,8 @@ void AddBenchmarks() {
     Add("DrawnFrame", Benchmarks::DrawnFrame, 1).UseManualTime();
     Add("DrawnCrowd", Benchmarks::DrawnCrowd, 5).UseManualTime();
     Add("PersonTriangles", Benchmarks::PersonTriangles, 1);
+    Add("IdleFrame", Benchmarks::IdleFrame, 1);
+    Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
 }
@@ -32,6 +34,10 @@ int main(int argumentCount, char** arguments) try {
     using namespace hearthline;
     if (argumentCount == 3 && arguments[1] == Benchmarks::kFirstFrameArgument) {
         Benchmarks::DrawFirstFrame(arguments[2]);
+        return EXIT_SUCCESS;
+    }
+    if (argumentCount == 2 && arguments[1] == Benchmarks::kIdleFramesArgument) {
+        Benchmarks::RunIdleFrames();
         return EXIT_SUCCESS;
     }
 

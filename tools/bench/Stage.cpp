@@ -105,6 +105,10 @@ void Stage::StartCrowd(int people) {
     Wait(2 * kSecondsToCross);
 }
 
+void Stage::StartLevel() {
+    _arena->Start(At(_arena->Campaign(), kPlainLevel), kPlainLevel);
+}
+
 void Stage::Wait(double seconds) {
     const double end = Time::RealNow() + seconds;
     while (Time::RealNow() < end) Step();

@@ -38,12 +38,15 @@ public:
     /// Builds a board that keeps about this many people on their way, and lets it fill. On half of its links they
     /// meet and fight; on the others they walk the whole way.
     void StartCrowd(int people);
+    /// Starts a level of the campaign without a tutorial, and leaves it to the houses.
+    void StartLevel();
 
     void Step();
     void Wait(double seconds);
     static int People();
     Census TakeCensus() const;
     IntVec2 ScreenSize() const { return _host.screenSize; }
+    HeadlessStore& Files() { return _host.files; }
 
 private:
     HeadlessHost _host;

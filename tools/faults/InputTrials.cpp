@@ -1,3 +1,4 @@
+#include "data/player/PlayerDataController.h"
 #include "faults/Damage.h"
 #include "faults/InputFeeder.h"
 #include "faults/Player.h"
@@ -35,6 +36,15 @@ void ForEachForm(const TrialPlan& plan, const OutsideInput& input, int bytesEver
     });
 }
 
+/// No play takes the wallet below nothing, so only an input that was let through could.
+void CheckWallet() {
+    const ReactivePlayerData& player = PlayerDataController::PlayerData();
+    for (const int amount :
+         {player.energy.Value(), player.gold.Value(), player.diamond.Value(), player.medal.Value()}) {
+        if (amount < 0) throw PlayError(fmt::format("the wallet holds {}", amount));
+    }
+}
+
 }  // namespace
 
 std::string TryLoading(const TrialPlan& plan) {
@@ -69,6 +79,7 @@ std::string TryPlaying(const TrialPlan& plan) {
             session.Start();
             Player::PlayOn(session, plan.seconds);
             Player::ProvePlayable(session);
+            CheckWallet();
             ++starts;
         });
     }

@@ -7,11 +7,14 @@
 #include "framework/events/EventAggregator.h"
 #include "platform/core/Random.h"
 #include "platform/outside/local/EventJournal.h"
+#include "platform/reflect/Json.h"
+#include "platform/storage/Storage.h"
 #include "play/PlaySession.h"
 
 #include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace hearthline {
 namespace {
@@ -48,6 +52,13 @@ public:
 
     const std::string& Folder() const { return _store.Folder(); }
     int Level() const { return _promised->level; }
+
+    /// For a round that damages the last save on purpose, after which only its previous good copy can come back.
+    void ForgetPromises() const {
+        _promised->level = 0;
+        _promised->gold = 0;
+        _promised->gems = 0;
+    }
 
     /// Plays and quits in a process of its own, which first calls `mishap`. True if that process was killed.
     bool Play(std::uint64_t seed, double seconds, const std::function<void()>& mishap) {
@@ -95,8 +106,11 @@ private:
         if (found < saved) throw PlayError(fmt::format("{} {} was saved, but {} came back", what, saved, found));
     }
 
+    /// Takes what the file holds, since the record may have gone on while its text was being written.
     void NoteSave() const {
-        const ReactivePlayerData& player = PlayerDataController::PlayerData();
+        const std::optional<std::string> text = Storage::Read(ReactivePlayerData::kFileName);
+        if (!text) throw PlayError("a save was announced, but there is no file");
+        const auto player = FromJson<ReactivePlayerData>(*text);
         _promised->level = player.currentLevel.Value() + (player.won ? 1 : 0);
         _promised->gold = player.gold.Value();
         _promised->gems = player.diamond.Value();
@@ -104,8 +118,12 @@ private:
 
     [[noreturn]] void PlayAsChild(std::uint64_t seed, double seconds, const std::function<void()>& mishap) const {
         const HeldLog log;
+        // As the player's system starts the game, which must itself see to what a file-size limit sends it.
+        std::signal(SIGXFSZ, SIG_DFL);
         try {
             PlaySession session(Folder());
+            // As on the desktop, whose synced store writes on a thread of its own.
+            session.host.files.writesInBackground = true;
             session.host.seed = seed;
             mishap();
             Start(session);
@@ -131,7 +149,6 @@ private:
 /// No file can grow past this size: a write puts down what fits, and then fails.
 void LimitFileSize(rlim_t bytes) {
     const rlimit limit{bytes, bytes};
-    std::signal(SIGXFSZ, SIG_IGN);
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw PlayError("cannot limit the size of files");
 }
 
@@ -149,6 +166,42 @@ void CheckJournalEndsWithLine(const std::string& folder) {
     DiskStore files(folder, Durability::Cached);
     const bool hasLines = files.Size(EventJournal::kFileName) > 0U;
     if (hasLines && !files.Read(EventJournal::kFileName).ends_with('\n')) throw PlayError("an event was cut short");
+}
+
+constexpr std::string_view kUsersText = "the user's own";
+
+/// Links to a file of the user's where the game makes its drafts, its backups and its journal, and a device or a
+/// pipe in the place of one of its files.
+void Plant(const std::string& folder, const fs::path& usersFile, std::uint64_t seed) {
+    constexpr const char* kLinked[] = {"PlayerData.json.tmp", "Preferences.json.tmp", "PlayerDailyData.json.bak",
+                                       "Events.jsonl"};
+    constexpr const char* kEndless[] = {"PlayerData.json", "Preferences.json", "PlayerData.json.bak",
+                                        "Preferences.json.bak", "Settings.json"};
+    std::ofstream(usersFile) << kUsersText;
+    for (const char* name : kLinked) {
+        fs::remove(fs::path(folder) / name);
+        fs::create_symlink(usersFile, fs::path(folder) / name);
+    }
+
+    const fs::path endless = fs::path(folder) / kEndless[seed / 2 % std::size(kEndless)];
+    fs::remove(endless);
+    if (seed % 2 == 0) {
+        fs::create_symlink("/dev/zero", endless);
+    } else if (mkfifo(endless.c_str(), 0600) != 0) {
+        throw PlayError("cannot make a pipe");
+    }
+}
+
+/// Checks that the user's file is whole, and clears what was planted and what the game set aside of it.
+void CheckAndClearPlanted(const std::string& folder, const fs::path& usersFile) {
+    std::ifstream read(usersFile);
+    if (std::string(std::istreambuf_iterator<char>(read), {}) != kUsersText) {
+        throw PlayError("a file outside the data folder was written");
+    }
+    fs::remove(usersFile);
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (!fs::is_regular_file(file.symlink_status())) fs::remove(file);
+    }
 }
 
 void SetWritable(const std::string& folder, bool isWritable) {
@@ -211,8 +264,16 @@ std::string TryBadDisks(const TrialPlan& plan) {
             CheckJournalEndsWithLine(player.Folder());
             player.CheckNextStart();
         }
+
+        const fs::path usersFile = player.Folder() + "-users-file";
+        Plant(player.Folder(), usersFile, seed);
+        player.ForgetPromises();
+        player.Play(seed, plan.seconds, [] {});
+        CheckAndClearPlanted(player.Folder(), usersFile);
+        player.CheckNextStart();
     });
-    return fmt::format("{} runs in a read-only folder, {} on a full disk", plan.rounds, 2 * plan.rounds);
+    return fmt::format("{} runs in a read-only folder, {} on a full disk, {} among planted links and endless files",
+                       plan.rounds, 2 * plan.rounds, plan.rounds);
 }
 
 }  // namespace hearthline

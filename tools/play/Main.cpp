@@ -1,4 +1,3 @@
-#include "game/levels/Level.h"
 #include "platform/audio/Wave.h"
 #include "platform/host/desktop/SizeOption.h"
 #include "platform/reflect/Json.h"
@@ -7,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,24 +17,27 @@ namespace {
 struct Options {
     std::string script;
     std::string dataFolder;
-    std::string levelFile;
+    std::string level;
     std::string pointerLog;
     std::string soundFile;
     std::string scene = "Intro";
     std::uint64_t seed = 1;
     std::string now = "2027-03-02T14:45:00";
     std::string size = "540x960";
+    std::string insets = "0,0,0,0";
 };
 
-Level ReadLevel(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw PlayError(path + " cannot be read");
-
-    try {
-        return FromJson<Level>(std::string(std::istreambuf_iterator<char>(file), {}));
-    } catch (const DataError& error) {
-        throw PlayError(path + ": " + error.what());
+/// A level's number in the campaign, or a file that holds one level as the level database writes it.
+void ChooseLevel(PlaySession& session, const std::string& level) {
+    int number = 0;
+    const char* end = level.data() + level.size();
+    if (const auto [stop, fault] = std::from_chars(level.data(), end, number); fault == std::errc() && stop == end) {
+        return session.StartAtLevel(number);
     }
+
+    std::ifstream file(level);
+    if (!file) throw PlayError(level + " cannot be read");
+    session.AddLevel(std::string(std::istreambuf_iterator<char>(file), {}), level);
 }
 
 void Play(const Options& options) {
@@ -55,7 +58,8 @@ void Play(const Options& options) {
     session.host.now = *now;
     session.host.sound.capture = !options.soundFile.empty();
     session.host.screenSize = ParseScreenSize(options.size);
-    if (!options.levelFile.empty()) session.ReplaceLevels(ReadLevel(options.levelFile));
+    session.host.safeInsets = ParseInsets(options.insets, session.host.screenSize);
+    if (!options.level.empty()) ChooseLevel(session, options.level);
     session.Start();
 
     if (RunScript(session, file.is_open() ? file : std::cin, std::cout) == ScriptEnd::Killed) {
@@ -75,11 +79,14 @@ int main(int argumentCount, char** arguments) try {
     line.option_defaults()->always_capture_default();
     line.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
     line.add_option("--data-dir", options.dataFolder, "Where the saves are (default: a fresh temporary folder)");
-    line.add_option("--level", options.levelFile, "A level as JSON, played in place of whichever level starts");
+    line.add_option("--level", options.level,
+                    "A level of the campaign by its number, or a file that holds a level as the level database "
+                    "writes it, which is played after the campaign's last; the player starts at that level");
     line.add_option("--scene", options.scene, "The first scene");
     line.add_option("--seed", options.seed, "Seeds every random source");
     line.add_option("--now", options.now, "The local date and time at the start");
     line.add_option("--size", options.size, "The screen in pixels");
+    line.add_option("--insets", options.insets, "Pixels that a notch or a system bar hides: TOP,RIGHT,BOTTOM,LEFT");
     line.add_option("--pointer-log", options.pointerLog, "A file for what the pointer does, frame by frame");
     line.add_option("--sound", options.soundFile, "A WAV file for all that is heard");
     try {

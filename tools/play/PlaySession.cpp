@@ -1,17 +1,23 @@
 #include "play/PlaySession.h"
 
 #include "app/classes/Classes.h"
+#include "data/databases/LevelDatabase.h"
+#include "data/player/ReactivePlayerData.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelRanges.h"
 #include "platform/canvas/events/PointerRouter.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Time.h"
 #include "platform/reflect/Json.h"
+#include "platform/reflect/JsonReader.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Documents.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
 #include "play/OffscreenScreen.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <ostream>
 
@@ -37,6 +43,20 @@ Vec2 FindTapPoint(const std::string& name) {
     throw PlayError(trouble);
 }
 
+constexpr const char* kCampaignFile = "Profile0/Database/LevelDatabase.json";
+
+Json ReadCampaign(const HeadlessHost& host) {
+    const std::optional<std::string> text = host.ReadAsset(kCampaignFile);
+    if (!text) throw PlayError(fmt::format("{} is missing", kCampaignFile));
+    try {
+        Json campaign = ParseJson(*text);
+        if (campaign.is_object() && campaign["levels"].is_array()) return campaign;
+    } catch (const DataError& error) {
+        throw PlayError(fmt::format("{}: {}", kCampaignFile, error.what()));
+    }
+    throw PlayError(fmt::format("{}: expected an object with levels", kCampaignFile));
+}
+
 void LogPointer(const Host& host, std::ostream& log) {
     const InputFrame& pointer = host.input.Frame();
     if (!pointer.held && !pointer.released) return;
@@ -55,7 +75,55 @@ PlaySession::PlaySession(const std::string& dataFolder) : host(dataFolder) {
 PlaySession::~PlaySession() = default;
 
 void PlaySession::ReplaceLevels(const Level& level) {
-    host.assets["Profile0/Database/LevelDatabase.json"] = fmt::format(R"({{"levels": [{}]}})", ToJson(level));
+    Json campaign = ReadCampaign(host);
+    campaign["levels"] = Json::array({ParseJson(ToJson(level))});
+    host.assets[kCampaignFile] = campaign.dump();
+}
+
+void PlaySession::StartAtLevel(int number) {
+    const int count = static_cast<int>(ReadCampaign(host)["levels"].size());
+    if (number < 1 || number > count)
+        throw PlayError(fmt::format("there is no level {}: the campaign has levels 1 to {}", number, count));
+
+    Json player = Json::object();
+    if (host.files.Size(ReactivePlayerData::kFileName)) {
+        const std::string text = host.files.Read(ReactivePlayerData::kFileName);
+        // The rest of the progress stays, and a record that cannot be read is never written over.
+        try {
+            player = ParseJson(text);
+        } catch (const DataError& error) {
+            throw PlayError(fmt::format("{}: {}", ReactivePlayerData::kFileName, error.what()));
+        }
+        if (!player.is_object()) throw PlayError(fmt::format("{}: expected an object", ReactivePlayerData::kFileName));
+    }
+    player["currentLevel"] = {{"value", number - 1}};
+    player["won"] = false;
+    host.files.Write(ReactivePlayerData::kFileName, player.dump());
+}
+
+void PlaySession::AddLevel(std::string_view text, const std::string& file) {
+    // A line copied out of the database may still end with its comma.
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    if (end != std::string_view::npos && text[end] == ',') text = text.substr(0, end);
+
+    Json campaign = ReadCampaign(host);
+    LevelDatabase common;
+    Level level;
+    Json line;
+    try {
+        line = *Documents::Parse(text, file);
+        JsonReader(JsonReader::Form::Authored, kCampaignFile)
+            .Read(campaign.value("commonHouse", Json::object()), ValueOf(common.commonHouse));
+        JsonReader(JsonReader::Form::Authored, file).Read(line, ValueOf(level));
+    } catch (const DataError& error) {
+        throw PlayError(error.what());
+    }
+    common.Complete(level);
+    if (const std::string fault = LevelRanges::FirstFault(level); !fault.empty()) throw PlayError(file + ": " + fault);
+
+    campaign["levels"].push_back(line);
+    host.assets[kCampaignFile] = campaign.dump();
+    StartAtLevel(static_cast<int>(campaign["levels"].size()));
 }
 
 void PlaySession::Start() {

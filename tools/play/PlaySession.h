@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hearthline {
 
@@ -39,8 +40,13 @@ public:
     explicit PlaySession(const std::string& dataFolder = "");
     ~PlaySession();
 
-    /// From the next start on, this is played in place of every level.
+    /// From the next start on, this is played in place of every level, with the campaign's common values.
     void ReplaceLevels(const Level& level);
+    /// From the next start on, the player is at the campaign's level of this number, counted from 1.
+    void StartAtLevel(int number);
+    /// Puts a level, written as the level database writes one, after the campaign's last and starts the player
+    /// at it. Throws naming the file and the field if it is no level that can be played.
+    void AddLevel(std::string_view text, const std::string& file);
 
     /// Starts the program anew on the same data; one that is running ends as if it were killed.
     void Start();

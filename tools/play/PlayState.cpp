@@ -4,6 +4,7 @@
 #include "bot/Situation.h"
 #include "data/player/PlayerDataController.h"
 #include "game/board/GameBoard.h"
+#include "game/flow/GameRoot.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/core/ClassName.h"
 #include "platform/outside/local/SampleAdViews.h"
@@ -46,6 +47,12 @@ bool IsReady() {
     return GameProbe::IsReady() && !ScreenRoot::Instance->IsAnyPopupOrDialogShow() && !SampleAdPage::Shown;
 }
 
+/// It changes as the next level is built, not as the player's record moves on behind the win popup.
+int BuiltLevel() {
+    const Ref<GameRoot> root = GameRoot::Instance;
+    return root && root->BuiltLevel() >= 0 ? root->BuiltLevel() : PlayerData().currentLevel.Value();
+}
+
 Json Houses() {
     Json houses = Json::array();
     const Ref<GameBoard> board = GameProbe::Board();
@@ -67,7 +74,7 @@ struct FieldReader {
 /// In the order of the line. Every reader also works before the game's objects exist.
 const FieldReader kFields[] = {
     {"time", [](const PlaySession&) -> Json { return std::round(PlaySession::Seconds() * 1000) / 1000; }},
-    {"level", [](const PlaySession&) -> Json { return PlayerData().currentLevel.Value(); }},
+    {"level", [](const PlaySession&) -> Json { return BuiltLevel(); }},
     {"ready", [](const PlaySession&) -> Json { return IsReady(); }},
     {"paused", [](const PlaySession&) -> Json { return GameProbe::IsPaused(); }},
     {"popup", [](const PlaySession&) -> Json { return ClassOf(GameProbe::ShownPopup().Get()); }},

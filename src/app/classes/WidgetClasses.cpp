@@ -24,6 +24,7 @@
 #include "ui/buttons/UiMessages.h"
 #include "ui/layout/AdjustByResolution.h"
 #include "ui/layout/AnchorToScreenCorner.h"
+#include "ui/layout/LandscapePlacement.h"
 #include "ui/layout/ResolutionAdapters.h"
 #include "ui/scroll/RxScrollRect.h"
 #include "ui/scroll/ScrollContentResizer.h"
@@ -50,7 +51,7 @@ void AddWidgetClasses() {
                RxAnimatorStartOnEvent>();
     AddClasses<GridLayoutSizeByResolution, NotchAdjustByResolution, NotchFixer, CameraSizeByResolution,
                DeltaSizeByResolution, ScaleAndAnchorByResolution, PositionByResolution, WideScreenAdjuster,
-               AnchorToScreenCorner>();
+               AnchorToScreenCorner, LandscapePlacement>();
     AddClasses<UI_Toggle, UI_CustomGridLayout, EnableWithShopPriceStock, LocalizeImage, LocalizeRichText>();
     AddClasses<RxScrollRect, RxScrollItem, Snap2DScrollRect, PaginationScript, VerticalScrollRect,
                SnapGridLayoutGroupScrollRect, ScrollContentResizer>();

@@ -2,6 +2,7 @@
 
 #include "game/levels/Level.h"
 
+#include <string>
 #include <vector>
 
 namespace hearthline {
@@ -12,13 +13,22 @@ struct LevelDatabase {
     HouseData commonHouse;
     std::vector<Level> levels;
 
+    /// Fills in what the levels leave to `commonHouse`, and refuses each level outside what can be played.
     void OnLoaded();
+
+    /// Gives every house what its own line leaves out (or gives as 0) from `commonHouse`.
+    void Complete(Level& level) const;
+    /// Why the level of this index cannot be played, naming the file, the level and the field; empty if it can.
+    const std::string& RefusalOf(int index) const;
 
     /// Gives every house of every level the standard link thresholds.
     void Test();
 
     DESCRIBE_RECORD(LevelDatabase, commonHouse, levels)
     COMMANDS(Test)
+
+private:
+    std::vector<std::string> _refusals;
 };
 
 }  // namespace hearthline

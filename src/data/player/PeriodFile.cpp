@@ -38,7 +38,9 @@ bool PeriodFile::IsMarked() const {
 
 void PeriodFile::BeginPeriod(const std::string& text) const {
     // The marker comes second, or a restart in between would take the old period's file for this one's.
-    if (SavedFile(_fileName).Replace(text)) Preferences::SetInt(_markerKey, _period);
+    SavedFile(_fileName).Replace(text, [markerKey = _markerKey, period = _period](bool written) {
+        if (written) Preferences::SetInt(markerKey, period);
+    });
 }
 
 }  // namespace hearthline

@@ -8,9 +8,12 @@
 #include "data/player/PlayerDataController.h"
 #include "framework/events/EventAggregator.h"
 #include "game/legacy/LevelLoader.h"
+#include "platform/core/Errors.h"
 #include "platform/reflect/Json.h"
 #include "platform/storage/SavedFile.h"
 #include "services/remote/RemoteConfigMessages.h"
+
+#include <fmt/core.h>
 
 namespace hearthline {
 
@@ -37,11 +40,23 @@ ReactivePlayerData ReactivePlayerData::Load() {
     DatabaseLoader::Load();
 
     ReactivePlayerData record;
-    const auto parse = [&](const std::string& text) { record = FromJson<ReactivePlayerData>(text); };
+    const auto parse = [&](const std::string& text) {
+        ReactivePlayerData read = FromJson<ReactivePlayerData>(text);
+        read.CheckWallet();
+        record = std::move(read);
+    };
     const bool isNewPlayer = !SavedFile(kFileName).Load(parse);
     record.Validate();
     if (isNewPlayer && DatabaseLoader::InitData) record.Claim(DatabaseLoader::InitData->Data, false);
     return record;
+}
+
+void ReactivePlayerData::CheckWallet() const {
+    const std::pair<const char*, const ReactiveProperty<int>*> purses[] = {
+        {"energy", &energy}, {"gold", &gold}, {"diamond", &diamond}, {"medal", &medal}};
+    for (const auto& [name, purse] : purses) {
+        if (purse->Value() < 0) throw DataError(fmt::format("{}: {} is below nothing", name, purse->Value()));
+    }
 }
 
 void ReactivePlayerData::Validate() {
@@ -76,8 +91,9 @@ void ReactivePlayerData::CheckSave() {
 
     ReactivePlayerData saved = *this;
     saved.AddToWallet(_uncounted);
-    if (SavedFile(kFileName).Save(ToJson(saved)))
-        PlayerDataController::EventAggregator().Publish(PlayerDataChangedEvent());
+    SavedFile(kFileName).Save(ToJson(saved), [](bool written) {
+        if (written) PlayerDataController::EventAggregator().Publish(PlayerDataChangedEvent());
+    });
 }
 
 ReactiveProperty<int>& ReactivePlayerData::GetProperty(PlayerDataEnum playerDataEnum) {

@@ -78,6 +78,8 @@ void GameBoard::BeginDrag(const Ray& ray) {
     path->Object().SetActive(true);
     path->SetColor(Owner::kPlayer, true);
     path->UpdatePath(_fromPos, ground ? RemoveY(ground->point) : Vec3(0));
+    // A house without a free slot can make no link at all, so its preview says so from the start.
+    path->SetValid(_mouseOnView->HaveAttackSlotRemain());
 }
 
 void GameBoard::BeginSwipe(const Ray& ray) {
@@ -96,7 +98,7 @@ void GameBoard::Drag(Vec3 point) {
     const Vec3 to = RemoveY(target ? target->GetTransform().Position() : point);
 
     path->UpdatePath(_fromPos, to);
-    path->SetValid(IsDragFree(to, target) && (!target || _mouseOnView->HaveAttackSlotRemain()));
+    path->SetValid(_mouseOnView->HaveAttackSlotRemain() && IsDragFree(to, target));
 }
 
 void GameBoard::Swipe(Vec3 point) {

@@ -78,12 +78,15 @@ Ref<GameBoard> GameRoot::GameBoard() const {
 }
 
 const Level& GameRoot::GetLevel(int index) const {
-    const auto& levels = levelDatabase->levels;
-    const int count = SizeOf(levels);
-    if (index < count || count == 0) return At(levels, std::max(index, 0));
+    return At(levelDatabase->levels, DatabaseIndexOf(index));
+}
+
+int GameRoot::DatabaseIndexOf(int index) const {
+    const int count = SizeOf(levelDatabase->levels);
+    if (index < count || count == 0) return std::max(index, 0);
 
     const int firstRepeated = std::min(kTutorialLevels, count - 1);
-    return levels[firstRepeated + (index - count) % (count - firstRepeated)];
+    return firstRepeated + (index - count) % (count - firstRepeated);
 }
 
 void GameRoot::StartCloud(bool instantIn) {
@@ -127,6 +130,7 @@ void GameRoot::StartCurrentOrCreateNewGame() {
     } else if (CurrentLevel() < 0) {
         MoveToLevel(0);
     }
+    ChooseGame();
 
     ReactiveProperty<int>& enableFreezer = SessionData()[SessionDataEnum::EnableFreezer];
     enableFreezer.SetOn(CurrentLevel() != 0);
@@ -202,15 +206,33 @@ void GameRoot::StartEnergyTick() {
         Timers::Interval(kEnergyPeriod).Where([] { return !Kernel().pause.Value(); }).Subscribe(addEnergy).AddTo(*this);
 }
 
-void GameRoot::BuildLevel() {
+void GameRoot::ChooseGame() {
     if (!board->CurrentGameData) {
         lastTimeShow = static_cast<float>(Time::RealNow());
         board->CurrentGameData = board->SavedGame();
     }
-    if (!board->CurrentGameData) board->CurrentGameData = GameData(GetLevel(CurrentLevel()));
+    if (!board->CurrentGameData && SkipRefusedLevels()) board->CurrentGameData = GameData(GetLevel(CurrentLevel()));
+}
+
+void GameRoot::BuildLevel() {
+    if (!board->CurrentGameData) return;
 
     board->InitData(board->CurrentGameData->GetLastState());
     board->StartGameEffect();
+    _builtLevel = CurrentLevel();
+}
+
+bool GameRoot::SkipRefusedLevels() {
+    // One pass over the database meets every level that the campaign can reach.
+    for (int tries = SizeOf(levelDatabase->levels); tries > 0; --tries) {
+        const std::string& refusal = levelDatabase->RefusalOf(DatabaseIndexOf(CurrentLevel()));
+        if (refusal.empty()) return true;
+
+        Log::Error("skipped, as {}", refusal);
+        MoveToLevel(SaturatingAdd(CurrentLevel(), 1));
+    }
+    Log::Error("no level of the campaign can be played");
+    return false;
 }
 
 }  // namespace hearthline

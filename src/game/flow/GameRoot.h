@@ -50,6 +50,8 @@ public:
     const Level& GetLevel(int index) const;
     /// From the moment that a change of level begins until the clouds have parted.
     bool IsChangingLevel() const { return !_levelChange.IsDisposed(); }
+    /// The player's level when the board was last built; -1 before the first.
+    int BuiltLevel() const { return _builtLevel; }
 
     /// Builds the current level behind the clouds, which with `instantIn` are there at once.
     void StartCloud(bool instantIn);
@@ -78,7 +80,12 @@ private:
     /// Writes the player's record now, as the save tick may never come.
     static void WriteProgress();
     void StartEnergyTick();
+    /// Takes the game to build: the one under way, the saved one, or the first playable level from the player's.
+    void ChooseGame();
     void BuildLevel();
+    /// Moves the player on past each level that the database refused; false if it refused them all.
+    bool SkipRefusedLevels();
+    int DatabaseIndexOf(int index) const;
 
     void Pause();
     void Resume();
@@ -93,6 +100,7 @@ private:
 
     Subscription _timeCountDisposable;
     Subscription _levelChange;
+    int _builtLevel = -1;
 
     DESCRIBE(GameRoot, BaseGameRoot, gamePlaySettings, levelDatabase, useRemoteConfig, board, cloud, poolManager,
              levelBindings, hintBindings, lastTimeShow, testLevel)

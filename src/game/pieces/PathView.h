@@ -17,6 +17,8 @@ public:
     Ref<MeshRenderer> meshRenderer;
     Ref<MeshRenderer> bullEyeFrom;
     Ref<MeshRenderer> bullEyeTo;
+    /// The same strip again, faint, where a house stands in front of it.
+    Ref<MeshRenderer> throughHouses;
     /// Half the width of the strip.
     float width = 1;
     Color blockedColor;
@@ -28,21 +30,23 @@ public:
     void Return() override;
 
     void UpdatePath(Vec3 from, Vec3 to);
-    /// At half length, two opposite links meet in the middle.
-    void Redraw(bool half);
+    /// Beside an opposite link, each keeps to its own side of the way, so that neither hides the other.
+    void Redraw(bool besideTwin);
     void SetColor(int owner, bool drag);
     void SetValid(bool valid);
 
     void Test();
 
 private:
-    void createMesh(float length);
+    void createMesh(float length, float aside = 0);
+    void Paint(Color color) const;
 
     Color _color;
     /// Its own, and reshaped in place, as a drag redraws it in every frame.
     Asset<Mesh> _strip;
 
-    DESCRIBE(PathView, BaseTowerGameView, meshFilter, meshRenderer, bullEyeFrom, bullEyeTo, width, blockedColor)
+    DESCRIBE(PathView, BaseTowerGameView, meshFilter, meshRenderer, bullEyeFrom, bullEyeTo, throughHouses, width,
+             blockedColor)
     COMMANDS(Test)
 };
 

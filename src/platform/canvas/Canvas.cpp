@@ -6,10 +6,23 @@
 namespace hearthline {
 namespace {
 
+/// What the roots were last fitted to.
+struct ScreenShape {
+    glm::ivec2 size{0};
+    float pixelsPerDp = 0;
+
+    bool operator==(const ScreenShape&) const = default;
+};
+
 Static<std::vector<Ref<Canvas>>> roots;
+Static<ScreenShape> fittedShape;
 
 Vec2 ScreenSize() {
     return glm::max(Vec2(Screen::Size()), Vec2(1));
+}
+
+void ForgetDestroyedRoots() {
+    std::erase_if(roots, [](const Ref<Canvas>& canvas) { return !canvas; });
 }
 
 }  // namespace
@@ -19,10 +32,13 @@ Vec2 Canvas::Size() const {
 }
 
 float Canvas::PixelsPerUnit() const {
-    if (!IsRoot()) return GetTransform().WorldScale().x;
+    return IsRoot() ? PixelsPerUnitFor(referenceSize) : GetTransform().WorldScale().x;
+}
 
-    const Vec2 scale = ScreenSize() / referenceSize;
-    return std::min(scale.x, scale.y);
+float Canvas::PixelsPerUnitFor(Vec2 referenceSize) {
+    const Vec2 fit = ScreenSize() / glm::max(referenceSize, Vec2(1));
+    const float least = std::min(kLeastDpPerUnit * Screen::PixelsPerDp(), fit.x);
+    return std::max(std::min(fit.x, fit.y), least);
 }
 
 Vec2 Canvas::ScreenToLocal(Vec2 screenPoint) const {
@@ -35,18 +51,27 @@ const std::vector<Ref<Canvas>>& Canvas::Roots() {
 }
 
 void Canvas::FitAllToScreen() {
-    std::erase_if(roots, [](const Ref<Canvas>& canvas) { return !canvas; });
+    // A root is fitted as it is created, so only the screen can unsettle them.
+    const ScreenShape shape{Screen::Size(), Screen::PixelsPerDp()};
+    if (shape == fittedShape) return;
+
+    fittedShape = shape;
+    ForgetDestroyedRoots();
     for (const Ref<Canvas>& canvas : roots) canvas->FitToScreen();
 }
 
 void Canvas::OnCreate() {
-    if (!IsRoot()) return;
+    _place = IsRoot() ? Place::Root : Place::Inner;
+    if (_place == Place::Inner) return;
 
     FitToScreen();
+    ForgetDestroyedRoots();
     roots.emplace_back(this);
 }
 
 bool Canvas::IsRoot() const {
+    if (_place != Place::Unknown) return _place == Place::Root;
+
     const SceneObject* parent = Object().Parent();
     return !parent || !parent->GetComponentInParent<Canvas>();
 }

@@ -13,6 +13,7 @@ struct Clocks {
     float delta = 0;
     float realDelta = 0;
     float scale = 1;
+    int holds = 0;
     std::int64_t frame = 0;
 };
 
@@ -41,7 +42,7 @@ std::int64_t Frame() {
 }
 
 float Scale() {
-    return clocks.scale;
+    return clocks.holds > 0 ? 0 : clocks.scale;
 }
 
 void SetScale(float scale) {
@@ -50,12 +51,21 @@ void SetScale(float scale) {
 
 void Advance(double realSeconds, bool gameRuns) {
     const double real = std::max(realSeconds, 0.0);
-    const double scaled = gameRuns ? std::min(real, kLongestFrame) * clocks.scale : 0;
+    const double scaled = gameRuns ? std::min(real, kLongestFrame) * Scale() : 0;
     clocks.now += scaled;
     clocks.realNow += real;
     clocks.delta = static_cast<float>(scaled);
     clocks.realDelta = static_cast<float>(real);
     ++clocks.frame;
+}
+
+Hold::Hold() {
+    ++clocks.holds;
+}
+
+Hold::~Hold() {
+    // The clocks start afresh with each runtime, and a hold must never count below that.
+    clocks.holds = std::max(clocks.holds - 1, 0);
 }
 
 }  // namespace hearthline::Time

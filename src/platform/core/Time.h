@@ -18,9 +18,20 @@ double Now();
 double RealNow();
 std::int64_t Frame();
 
+/// The pace of game time now: 0 while anything holds it still.
 float Scale();
-/// Takes effect from the next frame; 0 stops game time.
+/// Takes effect from the next frame; 0 stops game time. A hold outlasts it, and lets it apply when released.
 void SetScale(float scale);
+
+/// Keeps game time still for as long as it lives, whatever the scale is set to meanwhile. Holds stack:
+/// time runs again when the last of them is gone, at the scale last set.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
 
 /// Starts the next frame. Only the runtime calls it.
 void Advance(double realSeconds, bool gameRuns = true);

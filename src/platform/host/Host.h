@@ -21,6 +21,8 @@ public:
     /// The screen in pixels.
     glm::ivec2 screenSize{540, 960};
     Insets safeInsets;
+    /// Screen pixels to a density-independent pixel.
+    float pixelsPerDp = 1;
     InputQueue input;
 
     Host() = default;

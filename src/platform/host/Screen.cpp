@@ -20,4 +20,8 @@ Insets SafeInsets() {
     return Host::Current().safeInsets;
 }
 
+float PixelsPerDp() {
+    return Host::Current().pixelsPerDp;
+}
+
 }  // namespace hearthline::Screen

@@ -21,6 +21,8 @@ glm::ivec2 Size();
 int Width();
 int Height();
 Insets SafeInsets();
+/// Screen pixels to a density-independent pixel, the unit in which a finger's size is given.
+float PixelsPerDp();
 
 }  // namespace Screen
 }  // namespace hearthline

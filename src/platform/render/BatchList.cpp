@@ -14,9 +14,12 @@ bool CanShare(const Batch& a, const Batch& b) {
            (a.material == b.material || a.material->DrawsLike(*b.material));
 }
 
+/// What shows through comes after all that stands still and before the figures, which then hide it: it shows
+/// through a house and never over the people in front of it.
 auto Rank(const Batch& batch) {
-    return std::make_tuple(batch.material->blended, batch.key.layer, batch.key.order, batch.mesh == nullptr,
-                           batch.first);
+    const bool seenThrough = batch.material->seenThrough > 0;
+    return std::make_tuple(batch.material->blended && !seenThrough, batch.figure, seenThrough, batch.key.layer,
+                           batch.key.order, batch.mesh == nullptr, batch.first);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/render/CameraFraming.h"
 
+#include "platform/canvas/Canvas.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 
@@ -33,17 +34,25 @@ private:
 }  // namespace
 
 void CameraFraming::Update() {
-    if (Vec2(Screen::Size()) != _framedScreen) Frame();
+    if (Vec2(Screen::Size()) != _framedScreen || Screen::SafeInsets() != _framedInsets ||
+        Screen::PixelsPerDp() != _framedDensity) {
+        Frame();
+    }
 }
 
 void CameraFraming::Frame() {
     _framedScreen = Screen::Size();
+    _framedInsets = Screen::SafeInsets();
+    _framedDensity = Screen::PixelsPerDp();
     const Ref<Camera> camera = GetComponent<Camera>();
     const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
     const float slopePerPixel = 2 * slope / std::max(_framedScreen.y, 1.0F);
-    const float pixelsPerUnit = std::min(_framedScreen.x / layoutSize.x, _framedScreen.y / layoutSize.y);
-    const float top = topMargin * pixelsPerUnit + Screen::SafeInsets().top;
-    const float bottom = bottomMargin * pixelsPerUnit + Screen::SafeInsets().bottom;
+    const float pixelsPerUnit = Canvas::PixelsPerUnitFor(layoutSize);
+    const bool isLandscape = _framedScreen.x > _framedScreen.y;
+    const float topUnits = isLandscape && landscapeTopMargin >= 0 ? landscapeTopMargin : topMargin;
+    const float bottomUnits = isLandscape && landscapeBottomMargin >= 0 ? landscapeBottomMargin : bottomMargin;
+    const float top = topUnits * pixelsPerUnit + Screen::SafeInsets().top;
+    const float bottom = bottomUnits * pixelsPerUnit + Screen::SafeInsets().bottom;
     Wedge across(-slope * camera->Aspect(), slope * camera->Aspect());
     Wedge upright(bottom * slopePerPixel - slope, slope - top * slopePerPixel);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/Screen.h"
 #include "platform/scene/Component.h"
 
 namespace hearthline {
@@ -11,10 +12,13 @@ public:
     /// Opposite corners of the box, in world space.
     Vec3 from{-1};
     Vec3 to{1};
-    /// The margins lie inside the safe area, and scale as a layout of this size does when it is fitted into the screen.
+    /// The margins lie inside the safe area, and scale as a root canvas of this reference size does.
     Vec2 layoutSize{540, 960};
     float topMargin = 0;
     float bottomMargin = 0;
+    /// Take the place of the two above while the screen is wider than it is tall, when they are 0 or more.
+    float landscapeTopMargin = -1;
+    float landscapeBottomMargin = -1;
 
     void OnEnable() override { Frame(); }
 
@@ -23,8 +27,11 @@ private:
     void Frame();
 
     Vec2 _framedScreen;
+    Insets _framedInsets;
+    float _framedDensity = 0;
 
-    DESCRIBE(CameraFraming, Component, from, to, layoutSize, topMargin, bottomMargin)
+    DESCRIBE(CameraFraming, Component, from, to, layoutSize, topMargin, bottomMargin, landscapeTopMargin,
+             landscapeBottomMargin)
 };
 
 }  // namespace hearthline

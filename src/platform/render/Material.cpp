@@ -15,8 +15,8 @@ void MaterialProperties::SetColor(int property, Color value) {
 }
 
 bool Material::DrawsLike(const Material& other) const {
-    return blended == other.blended && onTop == other.onTop && castsShadow == other.castsShadow &&
-           textureOffset == other.textureOffset && surface == other.surface;
+    return blended == other.blended && onTop == other.onTop && seenThrough == other.seenThrough &&
+           castsShadow == other.castsShadow && textureOffset == other.textureOffset && surface == other.surface;
 }
 
 }  // namespace hearthline

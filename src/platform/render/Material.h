@@ -54,6 +54,9 @@ public:
     bool blended = false;
     /// Never hidden by what stands in front of it.
     bool onTop = false;
+    /// Above 0, it shows only where something stands at least this far in front of it, and the figures are drawn
+    /// over it: what lies on the ground can be seen through a house.
+    float seenThrough = 0;
     bool castsShadow = true;
     /// Lower orders are drawn first.
     int order = 0;
@@ -61,7 +64,8 @@ public:
     /// Whether the two can share a draw call, given the same texture and order.
     bool DrawsLike(const Material& other) const;
 
-    DESCRIBE(Material, MaterialProperties, surface, texture, textureOffset, flat, blended, onTop, castsShadow, order)
+    DESCRIBE(Material, MaterialProperties, surface, texture, textureOffset, flat, blended, onTop, seenThrough,
+             castsShadow, order)
 };
 
 }  // namespace hearthline

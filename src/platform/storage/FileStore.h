@@ -17,10 +17,17 @@ struct StorageError : Error {
 /// Where a host keeps the player's files; an operation that fails throws a StorageError.
 class FileStore {
 public:
+    /// No file of the game's comes near this, and a larger one is not worth running out of memory for.
+    static constexpr size_t kMostBytes = size_t{8} << 20U;
+
+    /// Whether its writes are slow enough to keep them away from the frame thread.
+    bool writesInBackground = false;
+
     virtual ~FileStore() = default;
 
     /// Empty when there is no such file.
     virtual std::optional<size_t> Size(const std::string& name) = 0;
+    /// Throws for a file of more than `kMostBytes`.
     virtual std::string Read(const std::string& name) = 0;
     /// Leaves either the whole new text or the whole old one, whatever happens meanwhile.
     virtual void Write(const std::string& name, std::string_view text) = 0;

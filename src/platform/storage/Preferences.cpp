@@ -19,6 +19,8 @@ constexpr const char* kFileName = "Preferences.json";
 
 Static<std::optional<Json>> loaded;
 Static<bool> unwritten;
+/// Counts the changes, so that a write that comes back tells whether it held them all.
+Static<int> changes;
 Static<int> openBatches;
 
 Json& Values() {
@@ -35,6 +37,7 @@ Json& Values() {
 
 void NoteChange() {
     unwritten = true;
+    ++changes;
     if (openBatches == 0) Save();
 }
 
@@ -86,8 +89,13 @@ void Remove(const std::string& key) {
 }
 
 bool Save() {
-    if (unwritten)
-        unwritten = !SavedFile(kFileName).Save(Values().dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (!unwritten) return true;
+
+    const int changesWritten = changes;
+    SavedFile(kFileName).Save(Values().dump(-1, ' ', false, Json::error_handler_t::replace),
+                              [changesWritten](bool written) {
+                                  if (written && changesWritten == changes) unwritten = false;
+                              });
     return !unwritten;
 }
 

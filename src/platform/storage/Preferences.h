@@ -16,7 +16,7 @@ void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
 void Remove(const std::string& key);
 
-/// Tries again to write the changes whose write failed; false if some are still unwritten.
+/// Tries again to write the changes whose write failed; false if some are not known to be written yet.
 bool Save();
 
 /// Makes one write of all the changes during its life.

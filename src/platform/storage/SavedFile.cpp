@@ -3,15 +3,33 @@
 #include "platform/core/Log.h"
 #include "platform/core/Static.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WriteQueue.h"
 
+#include <mutex>
 #include <set>
 
 namespace hearthline {
 
 namespace {
 
-/// Files found unreadable that could not be moved out of the way yet.
+/// Files found unreadable that could not be moved out of the way yet. Loading finds them, and the writer's thread
+/// sets them aside.
 Static<std::set<std::string>> awaitingSetAside;
+std::mutex awaitingMutex;
+
+bool IsAwaitingSetAside(const std::string& name) {
+    const std::lock_guard lock(awaitingMutex);
+    return awaitingSetAside.count(name) > 0;
+}
+
+void MarkForSettingAside(const std::string& name, bool isMarked) {
+    const std::lock_guard lock(awaitingMutex);
+    if (isMarked) {
+        awaitingSetAside.insert(name);
+    } else {
+        awaitingSetAside.erase(name);
+    }
+}
 
 std::string AsideName(const std::string& name, int number) {
     return name + ".unreadable" + (number > 1 ? std::to_string(number) : "");
@@ -19,14 +37,14 @@ std::string AsideName(const std::string& name, int number) {
 
 /// Whether the name may now be written to.
 bool SetAsideIfUnreadable(const std::string& name) {
-    if (awaitingSetAside.count(name) == 0) return true;
+    if (!IsAwaitingSetAside(name)) return true;
 
     int number = 1;
     while (Storage::Exists(AsideName(name, number))) ++number;
     if (Storage::Exists(name) && !Storage::Rename(name, AsideName(name, number))) return false;
 
-    Log::Warning("{} was set aside as {}", name, AsideName(name, number));
-    awaitingSetAside.erase(name);
+    WriteQueue::Note(LogLevel::Warning, fmt::format("{} was set aside as {}", name, AsideName(name, number)));
+    MarkForSettingAside(name, false);
     return true;
 }
 
@@ -42,13 +60,25 @@ std::optional<std::string> ParseOrSetAside(const std::string& name, const SavedF
             Log::Error("Cannot read {}: {}", name, error.what());
         }
     }
-    awaitingSetAside.insert(name);
-    SetAsideIfUnreadable(name);
+    MarkForSettingAside(name, true);
+    WriteQueue::Submit(name, WriteQueue::Merging::Never, [name] { return SetAsideIfUnreadable(name); });
     return std::nullopt;
 }
 
 bool WriteSparingUnreadable(const std::string& name, std::string_view text) {
     return SetAsideIfUnreadable(name) && Storage::Write(name, text);
+}
+
+/// The previous text becomes the good copy.
+bool SaveNow(const std::string& name, const std::string& copyName, std::string_view text) {
+    if (!SetAsideIfUnreadable(name)) return false;
+
+    const std::optional<std::string> previous = Storage::Read(name);
+    if (!Storage::Write(name, text)) return false;
+
+    const std::string_view copy = previous ? std::string_view(*previous) : text;
+    if (Storage::Read(copyName) != copy) WriteSparingUnreadable(copyName, copy);
+    return true;
 }
 
 }  // namespace
@@ -58,6 +88,8 @@ bool SavedFile::HasAnyText() const {
 }
 
 bool SavedFile::Load(const Parser& parse) const {
+    WriteQueue::WaitFor(_name);
+    WriteQueue::WaitFor(CopyName());
     // A file that is simply gone was deleted on purpose; one that was set aside still waits for its good copy.
     if (!Storage::Exists(_name) && !Storage::Exists(AsideName(_name, 1))) return false;
     if (ParseOrSetAside(_name, parse)) return true;
@@ -66,23 +98,26 @@ bool SavedFile::Load(const Parser& parse) const {
     if (!copy) return false;
 
     Log::Warning("{} is restored from its previous good copy", _name);
-    WriteSparingUnreadable(_name, *copy);
+    WriteQueue::Submit(_name, WriteQueue::Merging::Never,
+                       [name = _name, text = *copy] { return WriteSparingUnreadable(name, text); });
     return true;
 }
 
-bool SavedFile::Save(std::string_view text) const {
-    if (!SetAsideIfUnreadable(_name)) return false;
-
-    const std::optional<std::string> previous = Storage::Read(_name);
-    if (!Storage::Write(_name, text)) return false;
-
-    const std::string_view copy = previous ? std::string_view(*previous) : text;
-    if (Storage::Read(CopyName()) != copy) WriteSparingUnreadable(CopyName(), copy);
-    return true;
+void SavedFile::Save(std::string text, Done done) const {
+    WriteQueue::Submit(
+        _name, WriteQueue::Merging::LastWins,
+        [name = _name, copyName = CopyName(), text = std::move(text)] { return SaveNow(name, copyName, text); },
+        std::move(done));
 }
 
-bool SavedFile::Replace(std::string_view text) const {
-    return WriteSparingUnreadable(CopyName(), text) && WriteSparingUnreadable(_name, text);
+void SavedFile::Replace(std::string text, Done done) const {
+    // Never merged with a save, which would make the text that it replaces the good copy.
+    WriteQueue::Submit(
+        _name, WriteQueue::Merging::Never,
+        [name = _name, copyName = CopyName(), text = std::move(text)] {
+            return WriteSparingUnreadable(copyName, text) && WriteSparingUnreadable(name, text);
+        },
+        std::move(done));
 }
 
 }  // namespace hearthline

@@ -3,16 +3,15 @@
 #include "platform/core/Log.h"
 #include "platform/host/Host.h"
 #include "platform/storage/FileStore.h"
+#include "platform/storage/WriteQueue.h"
 
 namespace hearthline::Storage {
 
 namespace {
 
-/// No file of the game's comes near this, and a larger one is not worth running out of memory for.
-constexpr size_t kMaxReadBytes = size_t{8} << 20U;
-
 FileStore& Files() {
-    return Host::Current().Files();
+    FileStore* atWork = WriteQueue::StoreAtWork();
+    return atWork ? *atWork : Host::Current().Files();
 }
 
 template <class Operation>
@@ -21,7 +20,7 @@ bool Attempt(std::string_view verb, const std::string& name, Operation operation
         operation();
         return true;
     } catch (const StorageError& error) {
-        Log::Error("Cannot {} {}: {}", verb, name, error.what());
+        WriteQueue::Note(LogLevel::Error, fmt::format("Cannot {} {}: {}", verb, name, error.what()));
         return false;
     }
 }
@@ -42,7 +41,7 @@ std::optional<std::string> Read(const std::string& name) {
 
     std::optional<std::string> text;
     Attempt("read", name, [&] {
-        if (*size > kMaxReadBytes) throw StorageError("it is too large");
+        if (*size > FileStore::kMostBytes) throw StorageError("it is too large");
         text = Files().Read(name);
     });
     return text;

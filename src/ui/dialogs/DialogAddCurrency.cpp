@@ -45,10 +45,11 @@ void DialogAddCurrency::OnDisable() {
     PlayerDataController::Save();
 }
 
+// On real time, since play stands still behind the dialog.
 Routine DialogAddCurrency::CountThenClose() {
-    co_await Seconds(countDownDelay);
+    co_await RealSeconds(countDownDelay);
     textCountDown->Handler(TweenValueTextUpdate(textCountDown->Key, TextChangeAction::EasedTweenTo, 0, countDownTime));
-    co_await Seconds(countDownTime + kRestBeforeClosing);
+    co_await RealSeconds(countDownTime + kRestBeforeClosing);
     Close();
 }
 

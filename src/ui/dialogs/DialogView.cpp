@@ -2,6 +2,7 @@
 
 #include "animation/BaseRxAnimator.h"
 #include "animation/audio/RxAudioManager.h"
+#include "data/player/PlayerDataController.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/core/Time.h"
 #include "ui/dialogs/DialogParent.h"
@@ -21,8 +22,14 @@ void DialogView::Show() {
     for (const Ref<BaseRxAnimator>& animator : Anims) animator->Animator_In();
 
     if (!StopTimeWhenShow) return;
-    _earlierTimeScale = Time::Scale();
-    Time::SetScale(0);
+    _stillTime.emplace();
+    StartRoutine(WriteRecords());
+}
+
+Routine DialogView::WriteRecords() {
+    // What the dialog shows has just been granted, and the save tick stands still until the dialog goes.
+    co_await EndOfFrame();
+    PlayerDataController::CheckSave();
 }
 
 void DialogView::Register() {
@@ -31,7 +38,7 @@ void DialogView::Register() {
 }
 
 void DialogView::OnDisable() {
-    if (const auto scale = std::exchange(_earlierTimeScale, std::nullopt)) Time::SetScale(*scale);
+    _stillTime.reset();
 }
 
 }  // namespace hearthline

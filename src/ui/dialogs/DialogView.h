@@ -2,6 +2,7 @@
 
 #include "animation/audio/SoundEnum.h"
 #include "framework/views/BaseView.h"
+#include "platform/core/Time.h"
 
 #include <optional>
 #include <vector>
@@ -31,7 +32,9 @@ public:
     void OnDisable() override;
 
 private:
-    std::optional<float> _earlierTimeScale;
+    Routine WriteRecords();
+
+    std::optional<Time::Hold> _stillTime;
 
     DESCRIBE(DialogView, BaseView, CloseButton, Parent, StopTimeWhenShow, Anims, SoundIn)
     METHODS(Close)

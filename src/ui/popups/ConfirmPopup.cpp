@@ -1,7 +1,6 @@
 #include "ui/popups/ConfirmPopup.h"
 
 #include "platform/canvas/controls/Button.h"
-#include "platform/core/Time.h"
 #include "ui/binding/Bindings.h"
 
 #include <utility>
@@ -14,7 +13,6 @@ void ConfirmPopup::SetIndex(int index) {
 
 void ConfirmPopup::OnClosedWithoutSequel() {
     if (std::exchange(_isConfirmed, true)) return;
-    if (pause) Time::SetScale(1);
     RunAction();
 }
 
@@ -25,12 +23,10 @@ void ConfirmPopup::Register() {
 
 void ConfirmPopup::Prepare() {
     _isConfirmed = false;
-    if (pause) Time::SetScale(0);
 }
 
 void ConfirmPopup::Confirm() {
     _isConfirmed = true;
-    if (pause) Time::SetScale(1);
 
     // Taken first, since a popup without motions is dismissed within the close.
     const std::function<void()> action = std::exchange(_action, nullptr);

@@ -12,8 +12,6 @@ class BaseIndexBindingAction;
 /// Shows one of several messages until the player confirms it.
 class ConfirmPopup : public InScreenPopup {
 public:
-    /// Whether game time stands still while it shows.
-    bool pause = false;
     Ref<Button> btnConfirm;
     std::vector<Ref<BaseIndexBindingAction>> onIndexActions;
 
@@ -37,7 +35,7 @@ private:
     std::function<void()> _action;
     bool _isConfirmed = false;
 
-    DESCRIBE(ConfirmPopup, InScreenPopup, pause, btnConfirm, onIndexActions)
+    DESCRIBE(ConfirmPopup, InScreenPopup, btnConfirm, onIndexActions)
 };
 
 }  // namespace hearthline

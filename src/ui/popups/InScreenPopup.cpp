@@ -28,6 +28,8 @@ Observable<Unit> InScreenPopup::ObservableAnim_In() {
 }
 
 Observable<Unit> InScreenPopup::ObservableAnim_Out() {
+    // Play goes on behind it as it leaves; its level still takes the clicks until it has gone.
+    _stillTime.reset();
     state = PopupState::MovingOut;
     RxAudioManager::Play(soundOut);
     Clickable(false);
@@ -48,6 +50,7 @@ void InScreenPopup::Deactive() {
         animator->ResetAnimation(false);
         state = PopupState::Reset;
     }
+    _stillTime.reset();
     Object().SetActive(false);
 }
 
@@ -90,10 +93,16 @@ Ref<CanvasGroup> InScreenPopup::CanvasGroup() const {
     return GetComponent<hearthline::CanvasGroup>();
 }
 
+void InScreenPopup::OnDisable() {
+    BaseView::OnDisable();
+    _stillTime.reset();
+}
+
 void InScreenPopup::BeginShow() {
     // An animator hides its object when it registers, so that must be over before the object is shown.
     if (const Ref<BaseRxAnimator> animator = ThisAnimator()) animator->CheckRegister();
 
+    if (pause && !_stillTime) _stillTime.emplace();
     state = PopupState::MovingIn;
     BeforeAnimIn();
     RxAudioManager::Play(soundIn);

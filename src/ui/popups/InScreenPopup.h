@@ -2,6 +2,7 @@
 
 #include "animation/audio/SoundEnum.h"
 #include "framework/views/BaseView.h"
+#include "platform/core/Time.h"
 
 #include <functional>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     Ref<Button> close;
     std::vector<Ref<BaseRxAnimator>> anims;
     std::vector<Ref<BaseRxAnimator>> animsInThenOutOnStart;
+    /// Whether game time stands still from the start of its show until it starts to go.
+    bool pause = false;
 
     /// Run each time it starts to show, and each time it has moved out.
     std::function<void()> onOpen;
@@ -71,6 +74,7 @@ public:
 
 protected:
     void Register() override;
+    void OnDisable() override;
     virtual void BeforeAnimIn() { Prepare(); }
     /// Runs before every show.
     virtual void Prepare() = 0;
@@ -81,9 +85,10 @@ private:
     void FinishHide();
 
     std::optional<std::vector<Ref<BaseRxAnimator>>> _animators;
+    std::optional<Time::Hold> _stillTime;
 
     DESCRIBE(InScreenPopup, BaseView, Parent, locationManager, state, alwaysClickable, activesAfterIn, soundIn,
-             soundOut, busy, close, anims, animsInThenOutOnStart)
+             soundOut, busy, close, anims, animsInThenOutOnStart, pause)
     METHODS(ClosePopup, Show, ShowPopup)
 };
 

@@ -3,6 +3,7 @@
 #include "framework/helpers/Hierarchy.h"
 #include "ui/screens/ScreenRoot.h"
 
+#include <optional>
 #include <utility>
 
 namespace hearthline {
@@ -69,6 +70,9 @@ void PopupManagerLevel::Release(InScreenPopup& popup) {
 
 Routine PopupManagerLevel::LoadingTemplate(Ref<InScreenPopup> popup, Subscription overlay) {
     _awaited = popup;
+    // Play stops as soon as the popup is asked for, not when it has been made.
+    std::optional<Time::Hold> stillTime;
+    if (popup && popup->pause) stillTime.emplace();
     co_await RealSeconds(ScreenRoot::kLoadingSeconds);
 
     overlay.Dispose();

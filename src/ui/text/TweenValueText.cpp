@@ -81,7 +81,9 @@ void TweenValueText::EaseToTrueScore(float seconds) {
     };
     const double from = ShownValue();
     const double to = _trueScore;
+    // An eased count is shown by a dialog over stopped play, so it goes by real time.
     _easing = Tweens::Run(this, seconds, [=](float fraction) { show(LerpUnclamped(from, to, fraction)); });
+    _easing.OnRealTime();
 }
 
 void TweenValueText::StartTicking(double seconds) {

@@ -10,6 +10,8 @@
 #include "platform/core/Errors.h"
 #include "platform/outside/local/SampleAdViews.h"
 #include "support/ServiceTest.h"
+#include "ui/dialogs/MyDialogController.h"
+#include "ui/screens/ScreenRoot.h"
 
 namespace hearthline {
 namespace {
@@ -84,6 +86,8 @@ TEST_F(AdsItemViewTest, AnOfferCountsItsVideosPaysAtTheLastAndThenCoolsDown) {
     EXPECT_EQ(Player().gold.Value(), gold + 100);
     EXPECT_EQ(Events().back(), R"(analytics show_video {"placement_name":"Gold_0"})");
     EXPECT_LT(Player().adsTimeTick.Get(AdsItemKey::Spin), 0);
+    // The reward's dialog holds everything still until it is closed.
+    ScreenRoot::Instance->dialogController->CloseAll();
 
     host.now = host.now.AddSeconds(598);
     RunSeconds(1);

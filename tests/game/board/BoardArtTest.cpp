@@ -1,4 +1,5 @@
 #include "game/pieces/ImpedimentView.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/render/BatchList.h"
 #include "platform/render/Camera.h"
 #include "platform/render/mesh/Mesh.h"
@@ -51,17 +52,26 @@ TEST_F(BoardArtTest, EachObstacleLooksAsLargeAsItsClosedOutline) {
 }
 
 TEST_F(BoardArtTest, FullHousesInTheCornersStayBetweenTheHudAndTheBoosters) {
-    constexpr float kHudBottom = 120;
-    constexpr float kBoostersTop = 160;
     constexpr float kTallestHouse = 9.2;
+    const struct {
+        Vec2 screen;
+        /// In canvas units from the top and the bottom.
+        float hudBottom;
+        float boostersTop;
+    } cases[] = {{{540, 960}, 120, 160},
+                 {{900, 2100}, 120, 160},
+                 {{768, 1024}, 120, 160},
+                 // On its side, the HUD and the boosters stand beside the board, which keeps clear of the banner.
+                 {{1920, 1080}, 5, 85},
+                 {{960, 540}, 5, 85}};
     Place("Stage");
 
-    for (const Vec2& screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(768, 1024), Vec2(1920, 1080)}) {
+    for (const auto& [screen, hudBottom, boostersTop] : cases) {
         host.screenSize = screen;
         RunFrames();
 
-        const float unit = std::min(screen.x / 540, screen.y / 960);
-        const Rect free{0, kBoostersTop * unit, screen.x, screen.y - (kHudBottom + kBoostersTop) * unit};
+        const float unit = Canvas::PixelsPerUnitFor({540, 960});
+        const Rect free{0, boostersTop * unit, screen.x, screen.y - (hudBottom + boostersTop) * unit};
         for (const Vec3& point : {Vec3(13.6, 0, -19.6), Vec3(-13.6, 6, -19.6), Vec3(12, kTallestHouse, 18)}) {
             EXPECT_TRUE(free.Contains(Camera::Main()->WorldToScreenPoint(point))) << screen.x << " " << point.y;
         }

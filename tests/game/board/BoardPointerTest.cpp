@@ -32,7 +32,12 @@ protected:
     }
 
     static bool HasPreview() { return Board().path->Object().IsActive(); }
-    static bool LooksBlocked() { return Board().path->meshRenderer->overrides.color == Board().path->blockedColor; }
+    /// The strip and the end that follows the finger both.
+    static bool LooksBlocked() {
+        const PathView& preview = *Board().path;
+        return preview.meshRenderer->overrides.color == preview.blockedColor &&
+               preview.bullEyeTo->overrides.color == preview.blockedColor;
+    }
 };
 
 TEST_F(BoardPointerTest, ADragSnapsToANearbyHouseAndLinksOnRelease) {
@@ -58,6 +63,32 @@ TEST_F(BoardPointerTest, NoLinkIsMadeThroughAHouseToNowhereOrFromAStrangersHouse
     EXPECT_THAT(Links(0), IsEmpty());
     EXPECT_THAT(Links(2), IsEmpty());
     EXPECT_FALSE(HasPreview());
+}
+
+TEST_F(BoardPointerTest, ADragFromAHouseWithNoFreeSlotLooksBlockedWhileTheFingerIsDown) {
+    PathView& preview = *Board().path;
+    const Color blocked = preview.blockedColor;
+    for (int owner = Owner::kNeutral; owner <= Owner::kSecondEnemy; ++owner) {
+        preview.SetColor(owner, false);
+        const Color link = *preview.meshRenderer->overrides.color;
+        EXPECT_GT(glm::distance(Vec3(link.r, link.g, link.b), Vec3(blocked.r, blocked.g, blocked.b)), 0.6F) << owner;
+    }
+
+    Link(4, 1);
+    Press(-10, 10);
+    EXPECT_TRUE(LooksBlocked());
+    MoveTo(-5, 0);
+    EXPECT_TRUE(LooksBlocked());
+    MoveTo(10, -10);
+    EXPECT_TRUE(LooksBlocked());
+    Release();
+    EXPECT_THAT(Links(4), ElementsAre(1));
+
+    Press(0, -10);
+    EXPECT_FALSE(LooksBlocked());
+    MoveTo(-5, 0);
+    EXPECT_FALSE(LooksBlocked());
+    Release();
 }
 
 TEST_F(BoardPointerTest, OfTwoEquallyNearHousesTheEarlierIsTaken) {

@@ -22,6 +22,17 @@ protected:
 
     static float Tiling(int house) { return *House(house).attacks[0]->Path->meshRenderer->overrides.tiling; }
 
+    /// Where the strip of a house's first link lies across a board's upright middle line.
+    static std::pair<float, float> Across(int house) {
+        const PathView& link = *House(house).attacks[0]->Path;
+        std::pair extent(INFINITY, -INFINITY);
+        for (const Vertex& vertex : link.meshFilter->mesh->GetGeometry().vertices) {
+            const float x = std::round(link.GetTransform().TransformPoint(vertex.position).x * 1000) / 1000;
+            extent = {std::min(extent.first, x), std::max(extent.second, x)};
+        }
+        return extent;
+    }
+
     static std::vector<float> Fills() {
         std::vector<float> fills;
         for (const auto& image : Board().statusController->fills) fills.push_back(image->fillAmount);
@@ -66,17 +77,23 @@ TEST_F(BoardRulesTest, TheBarStacksTheOwnersSharesAndShowsZerosForNobody) {
     EXPECT_THAT(Fills(), testing::Each(0));
 }
 
-TEST_F(BoardRulesTest, OppositeLinksMeetInTheMiddleWhileBothExist) {
+TEST_F(BoardRulesTest, OppositeLinksRunSideBySideAtFullLengthWhileBothExist) {
     Start({Record(kPlayer, 0, -6, 5), Record(kRed, 0, 6, 5)});
+    const float width = Board().pathTemplate->width;
     Link(0, 1);
     const float whole = Tiling(0);
-    EXPECT_FLOAT_EQ(whole, 12 / Board().pathTemplate->width / 2);
+    EXPECT_FLOAT_EQ(whole, 12 / width / 2);
+    EXPECT_EQ(Across(0), std::pair(-width, width));
 
     Link(1, 0);
-    EXPECT_FLOAT_EQ(Tiling(0), whole / 2);
-    EXPECT_FLOAT_EQ(Tiling(1), whole / 2);
-    House(1).SetTarget(nullptr, 0);
     EXPECT_FLOAT_EQ(Tiling(0), whole);
+    EXPECT_FLOAT_EQ(Tiling(1), whole);
+    const auto [left, right] = std::minmax(Across(0), Across(1));
+    EXPECT_EQ(left, std::pair(-2 * width, 0.0F));
+    EXPECT_EQ(right, std::pair(0.0F, 2 * width));
+
+    House(1).SetTarget(nullptr, 0);
+    EXPECT_EQ(Across(0), std::pair(-width, width));
 }
 
 TEST_F(BoardRulesTest, ALinkReshapesItsOwnMeshAndHasItUploadedAgain) {
@@ -90,7 +107,7 @@ TEST_F(BoardRulesTest, ALinkReshapesItsOwnMeshAndHasItUploadedAgain) {
 
     EXPECT_EQ(link.meshFilter->mesh, mesh);
     EXPECT_NE(House(1).attacks[0]->Path->meshFilter->mesh, mesh);
-    EXPECT_FLOAT_EQ(mesh->GetGeometry().vertices.back().position.z, 10);
+    EXPECT_FLOAT_EQ(mesh->GetGeometry().vertices.back().position.x, 2 * link.width);
     EXPECT_NE(*mesh->GetRevision().Number(), revision);
 }
 

@@ -5,11 +5,15 @@
 #include "game/flow/GameRoot.h"
 #include "game/flow/LevelAnalytics.h"
 #include "platform/canvas/text/Text.h"
+#include "platform/core/Time.h"
+#include "platform/outside/local/SampleAdViews.h"
 #include "platform/storage/Storage.h"
 #include "services/analytics/AnalyticsController.h"
 #include "support/BoardTest.h"
+#include "ui/popups/GameOverPopup.h"
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/RateUsPopup.h"
+#include "ui/popups/WinPopup.h"
 
 #include <climits>
 
@@ -109,6 +113,77 @@ TEST_F(GameRootTest, APauseStopsTheEnergyAndTheBoosters) {
     RunSeconds(0.4);
     EXPECT_FALSE(Kernel().icing.Value());
     EXPECT_EQ(energy.Value(), before + 5);
+}
+
+TEST_F(GameRootTest, TheRatingPromptComesOnceAndNotAfterTheLevelsThatFollow) {
+    const auto asksAt = AnalyticsController::GetLongValue(RemoteConfigKey::game_play_level_pass_to_rate);
+    StartQuietLevel(static_cast<int>(asksAt) - 1);
+    Send(GameActionEvent::NextGame);
+    RunSeconds(2);
+    ASSERT_TRUE(Shows<RateUsPopup>());
+    ASSERT_TRUE(finger.TryTap("btn_Retry"));
+    RunSeconds(3);
+
+    for (int later = 0; later < 2; ++later) {
+        Send(GameActionEvent::ForceWin);
+        RunSeconds(3);
+        ASSERT_TRUE(finger.TryTap("btn_NextGame"));
+        RunSeconds(1);
+        // The move to a later level may bring an interstitial.
+        finger.TryTap("btn_ad_close");
+        RunSeconds(3);
+        EXPECT_FALSE(Shows<RateUsPopup>()) << "level " << GameRoot::CurrentLevel();
+        EXPECT_TRUE(GameProbe::IsReady());
+    }
+}
+
+TEST_F(GameRootTest, APauseInTheMomentBetweenAWinAndItsPopupIsIgnored) {
+    Send(GameActionEvent::ForceWin);
+    RunSeconds(0.2);
+    ASSERT_TRUE(finger.TryTap("btn_Pause"));
+    RunSeconds(0.6);
+    ASSERT_TRUE(finger.TryTap("btn_Pause"));
+    RunSeconds(2);
+
+    EXPECT_TRUE(Shows<WinPopup>());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameRootTest, NoEnergyComesWhileTheWinOrTheGameOverPopupIsOpen) {
+    const ReactiveProperty<int>& energy = PlayerDataController::PlayerData().energy;
+    for (const auto ending : {GameActionEvent::ForceWin, GameActionEvent::ForceLose}) {
+        StartQuietLevel(kPlainLevel);
+        Send(ending);
+        RunSeconds(3);
+        const int before = energy.Value();
+        RunSeconds(30);
+        EXPECT_TRUE(Shows<WinPopup>() || Shows<GameOverPopup>()) << EnumName(ending);
+        EXPECT_EQ(energy.Value(), before) << EnumName(ending);
+    }
+}
+
+TEST_F(GameRootTest, ASecondFreezeDuringAFreezeIsRefused) {
+    Claim(ProductAction::FrezeeAll);
+    const float duration = Kernel().freezerTime.Value();
+    RunSeconds(duration / 2);
+    Claim(ProductAction::FrezeeAll);
+
+    EXPECT_EQ(Board().CurrentGameData->froze, 1);
+    RunSeconds(duration / 2 + 0.2);
+    EXPECT_FALSE(Kernel().icing.Value());
+}
+
+TEST_F(GameRootTest, ComingBackFromTheBannersPageShowsNoInterstitial) {
+    // Long enough for an interstitial to be ready.
+    RunSeconds(5);
+    ASSERT_TRUE(finger.TryTap("btn_ad_banner"));
+    RunSeconds(3);
+    ASSERT_TRUE(SampleAdPage::Shown);
+    ASSERT_TRUE(finger.TryTap("btn_ad_close"));
+    RunSeconds(1);
+
+    EXPECT_FALSE(SampleAdPage::Shown);
+    EXPECT_EQ(Logged("success show interstitial"), 0);
 }
 
 TEST_F(GameRootTest, ABoosterIsOfferedFromTheFourthLevelRunsOnceAtATimeAndEndsWithItsLevel) {

@@ -2,8 +2,15 @@
 #include "campaign/Writers.h"
 #include "data/databases/DatabaseLoader.h"
 #include "data/databases/LevelDatabase.h"
+#include "game/flow/GameRoot.h"
+#include "game/levels/LevelRanges.h"
+#include "platform/host/AssetFolders.h"
+#include "platform/host/native/BuildFolders.h"
+#include "platform/reflect/Json.h"
 #include "platform/scene/Resources.h"
 #include "support/BoardTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace hearthline {
 namespace {
@@ -14,11 +21,21 @@ constexpr int kFirstUnforgivingLevel = 9;
 
 using CampaignTest = BoardTest;
 
-TEST_F(CampaignTest, EveryBoardIsSoundAndEveryLinkIsWhatItLooksLike) {
-    ASSERT_EQ(SizeOf(arena->Campaign()), kCampaignLevels);
+/// Read before any runtime exists, so that the shards of the play test follow the database as it is now.
+int LevelsInTheDatabase() {
+    const std::optional<std::string> text =
+        ReadFromFolders(BuildAssetFolders(), DatabaseLoader::CurrentDatabaseFolder() + "/LevelDatabase.json");
+    return text ? static_cast<int>(ParseJson(*text)["levels"].size()) : 0;
+}
 
+TEST_F(CampaignTest, EveryBoardIsSoundAndEveryLinkIsWhatItLooksLike) {
+    ASSERT_EQ(SizeOf(arena->Campaign()), LevelsInTheDatabase());
+
+    const LevelDatabase& database = *GameRoot::Instance->levelDatabase;
     for (const Level& level : arena->Campaign()) {
-        SCOPED_TRACE(testing::Message() << "level " << &level - arena->Campaign().data() + 1);
+        const int index = static_cast<int>(&level - arena->Campaign().data());
+        SCOPED_TRACE(testing::Message() << "level " << index + 1);
+        EXPECT_EQ(database.RefusalOf(index), "");
         const Survey survey(arena->Shapes(), level.impediment);
         const std::vector<Vec2> places = Survey::PlacesOf(level);
         std::vector<std::string> faults;
@@ -53,6 +70,7 @@ TEST_F(CampaignTest, TheBuilderMakesASoundLevelAndWritesItAsTheGameReadsIt) {
     std::vector<Level> levels = arena->Campaign();
     const Level& built = levels.emplace_back(BuildLevel(*arena, common, kHandMadeLevels, 2));
     EXPECT_EQ(Survey(arena->Shapes(), built.impediment).Flaws(Survey::PlacesOf(built)), 0);
+    EXPECT_EQ(LevelRanges::FirstFault(built), "");
 
     host.assets["Rebuilt.json"] = DatabaseText(levels, common);
     EXPECT_TRUE(Resources::Load<LevelDatabase>("Rebuilt")->levels == levels);
@@ -63,7 +81,8 @@ class CampaignPlayTest : public BoardTest, public testing::WithParamInterface<in
 TEST_P(CampaignPlayTest, TheBotWinsAndDoingNothingNeverDoes) {
     int unpunished = 0;
 
-    for (int index = GetParam(); index < GetParam() + kLevelsPerShard; ++index) {
+    const int end = std::min(GetParam() + kLevelsPerShard, SizeOf(arena->Campaign()));
+    for (int index = GetParam(); index < end; ++index) {
         const Level& level = At(arena->Campaign(), index);
         EXPECT_TRUE(arena->Play(level, index, {}).IsWon()) << "level " << index + 1;
 
@@ -74,7 +93,7 @@ TEST_P(CampaignPlayTest, TheBotWinsAndDoingNothingNeverDoes) {
     EXPECT_LE(unpunished, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByTens, CampaignPlayTest, testing::Range(0, kCampaignLevels, kLevelsPerShard));
+INSTANTIATE_TEST_SUITE_P(ByTens, CampaignPlayTest, testing::Range(0, LevelsInTheDatabase(), kLevelsPerShard));
 
 }  // namespace
 }  // namespace hearthline

@@ -7,7 +7,7 @@ namespace {
 
 using LayoutTest = RuntimeTest;
 
-TEST_F(LayoutTest, ACanvasShowsItsWholeReferenceSizeFromTheStartAndWhileDisabled) {
+TEST_F(LayoutTest, ACanvasShowsItsWholeReferenceSizeFromTheStartUnlessTheScreenIsTooShortToTouch) {
     host.screenSize = {1080, 2400};
     Canvas& canvas = Build<Canvas>(R"({"rect": "fill", "components": {"Canvas": {"enabled": false}},
         "children": [{"rect": {"anchor": [1, 1], "position": [-10, -10]}}]})");
@@ -15,10 +15,17 @@ TEST_F(LayoutTest, ACanvasShowsItsWholeReferenceSizeFromTheStartAndWhileDisabled
     EXPECT_EQ(canvas.GetRectTransform()->Size(), Vec2(540, 1200));
     EXPECT_EQ(Vec2(corner.Position()), Vec2(1060, 2380));
 
-    host.screenSize = {1000, 480};
+    // Half a pixel a unit would make a 72-unit button 24 dp; the width still takes in all 540 units.
+    host.screenSize = {1080, 480};
+    host.pixelsPerDp = 1.5F;
     RunFrames();
-    EXPECT_EQ(canvas.GetRectTransform()->Size(), Vec2(2000, 960));
-    EXPECT_EQ(Vec2(corner.Position()), Vec2(995, 475));
+    EXPECT_EQ(canvas.GetRectTransform()->Size(), Vec2(1080, 480));
+    EXPECT_EQ(Vec2(corner.Position()), Vec2(1070, 470));
+
+    host.pixelsPerDp = 3;
+    RunFrames();
+    EXPECT_EQ(canvas.GetRectTransform()->Size(), Vec2(540, 240));
+    EXPECT_EQ(Vec2(corner.Position()), Vec2(1060, 460));
 }
 
 TEST_F(LayoutTest, TheSafeAreaAvoidsNotchesAndKeepsToItsColumn) {

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/canvas/Canvas.h"
 #include "platform/render/CameraFraming.h"
 #include "platform/render/picking/Colliders.h"
 #include "support/RuntimeTest.h"
@@ -37,10 +38,20 @@ TEST_F(CameraTest, TheMainCameraIsTheNewestEnabledOne) {
 
 TEST_F(CameraTest, FramingFitsItsBoxTightlyBetweenTheMarginsOnEveryScreen) {
     const auto& camera = Build<Camera>(R"({"rotation": [55, 0, 0], "components": {"Camera": {"fieldOfView": 24},
-        "CameraFraming": {"from": [-14, 0, -20], "to": [14, 7, 20], "topMargin": 120, "bottomMargin": 160}}})");
+        "CameraFraming": {"from": [-14, 0, -20], "to": [14, 7, 20], "topMargin": 120, "bottomMargin": 160,
+                          "landscapeTopMargin": 20, "landscapeBottomMargin": 60}}})");
 
-    for (const Vec2& screen : {Vec2(540, 960), Vec2(900, 2100), Vec2(768, 1024), Vec2(1920, 1080)}) {
+    // The notch comes after a frame of the same size without it.
+    const std::pair<Vec2, Insets> screens[] = {{{540, 960}, {}},
+                                               {{900, 2100}, {}},
+                                               {{768, 1024}, {}},
+                                               {{720, 1600}, {}},
+                                               {{720, 1600}, {.top = 300, .bottom = 200}},
+                                               {{1920, 1080}, {}},
+                                               {{960, 540}, {}}};
+    for (const auto& [screen, insets] : screens) {
         host.screenSize = screen;
+        host.safeInsets = insets;
         RunFrames();
 
         Vec2 low = screen;
@@ -52,9 +63,13 @@ TEST_F(CameraTest, FramingFitsItsBoxTightlyBetweenTheMarginsOnEveryScreen) {
             high = glm::max(high, point);
         }
 
-        const float unit = std::min(screen.x / 540, screen.y / 960);
+        const float unit = Canvas::PixelsPerUnitFor({540, 960});
+        const bool isLandscape = screen.x > screen.y;
+        const float top = (isLandscape ? 20 : 120) * unit + insets.top;
+        const float bottom = (isLandscape ? 60 : 160) * unit + insets.bottom;
         EXPECT_NEAR(low.x, screen.x - high.x, 0.1) << screen.x;
-        EXPECT_NEAR(std::min({low.x, low.y - 160 * unit, screen.y - 120 * unit - high.y}), 0, 0.1) << screen.x;
+        EXPECT_NEAR(std::min({low.x, low.y - bottom, screen.y - top - high.y}), 0, 0.1)
+            << screen.x << " " << insets.top;
     }
 }
 

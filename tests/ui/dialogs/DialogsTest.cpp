@@ -110,7 +110,12 @@ TEST_F(DialogsTest, StoppedTimeResumesAtItsEarlierScaleHoweverTheDialogGoes) {
     dialogs->GetScreen<DialogMessage>().StopTimeWhenShow = true;
     Time::SetScale(0.5F);
     const std::function<void()> exits[] = {[&] { Tap("btn_close"); }, [&] { Tap("btn_ok"); },
-                                           [&] { dialogs->ShowReward(ClaimedProduct(Quantity::Gem, 1)); }};
+                                           [&] {
+                                               // A dialog that takes its place holds time still in turn.
+                                               dialogs->ShowReward(ClaimedProduct(Quantity::Gem, 1));
+                                               EXPECT_EQ(Time::Scale(), 0);
+                                               Tap("btn_ok");
+                                           }};
     for (const auto& leave : exits) {
         dialogs->NotEnoughGem();
         dialogs->NotEnoughGem();

@@ -62,6 +62,8 @@ TEST_F(PopupManagerTest, AShowThatIsCalledOffDuringItsWaitLeavesNothingBehind) {
     RunSeconds(kSettled);
     EXPECT_FALSE(popups.IsAnyPopupShow());
     EXPECT_TRUE(IsBoardFree());
+    // The popup that was called off would have stopped play.
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PopupManagerTest, TheOverlayStaysForEveryWaitAndLeavesADialogVisible) {

@@ -2,13 +2,15 @@
 
 #include "platform/host/native/DiskStore.h"
 
+#include <atomic>
+
 namespace hearthline {
 
 /// A data folder whose writes can be made to fail.
 class HeadlessStore : public DiskStore {
 public:
     /// While set, nothing can be written or renamed, as in a read-only folder.
-    bool failWrites = false;
+    std::atomic<bool> failWrites = false;
 
     /// Without a folder it makes a temporary one, which goes with the store.
     explicit HeadlessStore(const std::string& folder);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,14 +19,17 @@ constexpr mode_t kFileMode = 0644;
 constexpr size_t kChunkBytes = 16384;
 
 [[noreturn]] void Fail(const std::string& path) {
-    throw StorageError(path + ": " + std::strerror(errno));
+    throw StorageError(path + ": " + (errno == ELOOP ? "it is a link" : std::strerror(errno)));
 }
 
 class OpenFile {
 public:
-    // Without O_NONBLOCK, a pipe in a file's place would hang the game.
+    // Without O_NONBLOCK, a pipe in a file's place would hang the game. The folder may be a link of the user's,
+    // but what is in it is the game's own: a link there was planted, and is followed nowhere.
     OpenFile(const std::string& path, int flags)
-        : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kFileMode)) {
+        : _path(path),
+          _descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | ((flags & O_DIRECTORY) != 0 ? 0 : O_NOFOLLOW),
+                           kFileMode)) {
         if (_descriptor < 0) Fail(_path);
     }
 
@@ -33,14 +37,26 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_descriptor); }
 
+    /// A device or a pipe in a file's place could be read without end.
+    size_t RegularSize() const {
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0) Fail(_path);
+        if (!S_ISREG(status.st_mode)) throw StorageError(_path + ": it is not a regular file");
+        return static_cast<size_t>(status.st_size);
+    }
+
     std::string ReadAll() const {
+        if (RegularSize() > FileStore::kMostBytes) throw StorageError(_path + ": it is too large");
+
         std::string text;
         std::array<char, kChunkBytes> chunk;
         while (const ssize_t count = read(_descriptor, chunk.data(), chunk.size())) {
-            if (count > 0)
-                text.append(chunk.data(), static_cast<size_t>(count));
-            else if (errno != EINTR)
-                Fail(_path);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) Fail(_path);
+            // It may grow while it is read.
+            if (text.size() + static_cast<size_t>(count) > FileStore::kMostBytes)
+                throw StorageError(_path + ": it is too large");
+            text.append(chunk.data(), static_cast<size_t>(count));
         }
         return text;
     }
@@ -60,6 +76,8 @@ public:
         if (fsync(_descriptor) != 0 && errno != EINVAL) Fail(_path);
     }
 
+    bool Truncate(size_t size) const { return ftruncate(_descriptor, static_cast<off_t>(size)) == 0; }
+
 private:
     std::string _path;
     int _descriptor;
@@ -67,11 +85,16 @@ private:
 
 }  // namespace
 
-DiskStore::DiskStore(std::string folder, Durability durability) : _folder(std::move(folder)), _durability(durability) {}
+DiskStore::DiskStore(std::string folder, Durability durability) : durability(durability), _folder(std::move(folder)) {
+    writesInBackground = durability == Durability::Synced;
+    // A file that reaches the system's limit on its size must fail its write as on a full disk, where the
+    // signal's default would end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::optional<size_t> DiskStore::Size(const std::string& name) {
     struct stat status {};
-    if (stat(PathOf(name).c_str(), &status) != 0) return std::nullopt;
+    if (lstat(PathOf(name).c_str(), &status) != 0) return std::nullopt;
     return static_cast<size_t>(status.st_size);
 }
 
@@ -83,9 +106,11 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
     MakeFolder();
     const std::string draft = name + ".tmp";
     try {
-        const OpenFile file(PathOf(draft), O_WRONLY | O_CREAT | O_TRUNC);
+        // Made afresh, since whatever has the draft's name is left over from a process that was cut off, or planted.
+        Remove(draft);
+        const OpenFile file(PathOf(draft), O_WRONLY | O_CREAT | O_EXCL);
         file.WriteAll(text);
-        if (_durability == Durability::Synced) file.Sync();
+        if (durability == Durability::Synced) file.Sync();
         Rename(draft, name);
     } catch (const StorageError&) {
         unlink(PathOf(draft).c_str());
@@ -95,21 +120,21 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
 
 void DiskStore::Append(const std::string& name, std::string_view text) {
     MakeFolder();
-    const size_t sizeBefore = Size(name).value_or(0);
     const OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND);
+    const size_t sizeBefore = file.RegularSize();
     try {
         file.WriteAll(text);
     } catch (const StorageError&) {
-        // What a full disk took of the text would run into the next one.
-        std::error_code ignored;
-        std::filesystem::resize_file(PathOf(name), sizeBefore, ignored);
+        // What a full disk took of the text would run into the next one. If even this fails, the error is the write's.
+        file.Truncate(sizeBefore);
         throw;
     }
 }
 
 void DiskStore::Rename(const std::string& name, const std::string& newName) {
+    // A link under the new name is replaced itself; its target is never touched.
     if (std::rename(PathOf(name).c_str(), PathOf(newName).c_str()) != 0) Fail(PathOf(newName));
-    if (_durability == Durability::Synced) OpenFile(_folder, O_RDONLY | O_DIRECTORY).Sync();
+    if (durability == Durability::Synced) OpenFile(_folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void DiskStore::Remove(const std::string& name) {

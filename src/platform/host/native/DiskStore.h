@@ -10,7 +10,10 @@ enum class Durability { Synced, Cached };
 /// Keeps the player's files in a folder, which is made at the first write.
 class DiskStore : public FileStore {
 public:
+    /// A synced store writes in the background.
     DiskStore(std::string folder, Durability durability);
+
+    Durability durability;
 
     const std::string& Folder() const { return _folder; }
 
@@ -26,7 +29,6 @@ private:
     void MakeFolder() const;
 
     std::string _folder;
-    Durability _durability;
 };
 
 }  // namespace hearthline

@@ -33,6 +33,7 @@ mergeInto(LibraryManager.library, {
       const style = getComputedStyle(Module['safeArea']);
       const shape = [canvas.clientWidth, canvas.clientHeight, style.paddingLeft, style.paddingRight,
                      style.paddingTop, style.paddingBottom].map((length) => Math.round(parseFloat(length) * devicePixelRatio));
+      shape.push(devicePixelRatio);
       if (shape.join() === Page.shape || !shape[0] || !shape[1]) return;
 
       Page.shape = shape.join();

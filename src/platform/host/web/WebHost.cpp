@@ -91,9 +91,11 @@ EMSCRIPTEN_KEEPALIVE void HearthlineFrame(double now) {
     RunningHost().RunFrame(now);
 }
 
-EMSCRIPTEN_KEEPALIVE void HearthlineResize(int width, int height, float left, float right, float top, float bottom) {
+EMSCRIPTEN_KEEPALIVE void HearthlineResize(int width, int height, float left, float right, float top, float bottom,
+                                           float pixelsPerDp) {
     RunningHost().screenSize = {width, height};
     RunningHost().safeInsets = {left, right, top, bottom};
+    RunningHost().pixelsPerDp = pixelsPerDp > 0 ? pixelsPerDp : 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void HearthlinePress(float x, float y) {

@@ -3,6 +3,7 @@
 #include "platform/reactive/Timers.h"
 #include "platform/reflect/Json.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WriteQueue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +19,11 @@ void EventJournal::Write(const std::string& service, const std::string& name,
     const Json event = {{"service", service}, {"name", name}, {"parameters", values}};
     const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
-    const bool isFull = Storage::Size(kFileName) + line.size() > kMostBytes;
-    if (isFull && !Storage::Rename(kFileName, kEarlierFileName)) return;
-    Storage::Append(kFileName, line);
+    WriteQueue::Submit(kFileName, WriteQueue::Merging::Never, [line] {
+        const bool isFull = Storage::Size(kFileName) + line.size() > kMostBytes;
+        if (isFull && !Storage::Rename(kFileName, kEarlierFileName)) return false;
+        return Storage::Append(kFileName, line);
+    });
 }
 
 void JournalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> onAnswer) {

@@ -6,6 +6,7 @@
 #include "platform/reactive/Timers.h"
 #include "platform/reflect/Json.h"
 #include "platform/storage/Storage.h"
+#include "platform/storage/WriteQueue.h"
 
 namespace hearthline {
 namespace {
@@ -83,7 +84,8 @@ void NotificationSchedule::Save() const {
         stored.push_back({due.ToText(), item.delaySeconds, item.title, item.text, EnumName(item.smallIcon),
                           item.smallIconColor.ToText(), item.applicationIconAsLargeIcon, item.silent});
     }
-    Storage::Write(kFileName, ToJson(stored));
+    WriteQueue::Submit(kFileName, WriteQueue::Merging::LastWins,
+                       [text = ToJson(stored)] { return Storage::Write(kFileName, text); });
 }
 
 void NotificationSchedule::ShowDue() {

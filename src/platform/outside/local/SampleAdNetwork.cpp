@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kBannerShareOfWidth = 0.14F;
 constexpr float kBannerShareOfHeight = 0.075F;
+/// A banner is never too low to be touched, even on a phone on its side.
+constexpr float kLeastBannerDp = 50;
 
 template <class Handler, class... Arguments>
 void Raise(const Handler& handler, const Arguments&... arguments) {
@@ -154,7 +156,8 @@ void SampleAdNetwork::Initialize(std::function<void()> onComplete) {
 
 AdSize SampleAdNetwork::AdaptiveBannerSize() const {
     const Vec2 screen = Screen::Size();
-    const float height = std::min(screen.x * kBannerShareOfWidth, screen.y * kBannerShareOfHeight);
+    const float height = std::max(std::min(screen.x * kBannerShareOfWidth, screen.y * kBannerShareOfHeight),
+                                  kLeastBannerDp * Screen::PixelsPerDp());
     return {Screen::Width(), RoundToInt(height + Screen::SafeInsets().bottom)};
 }
 

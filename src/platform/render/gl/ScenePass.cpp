@@ -30,6 +30,7 @@ void Switch(GLenum capability, bool on) {
 void ApplyState(const Material& material) {
     Switch(GL_BLEND, material.blended);
     Switch(GL_DEPTH_TEST, !material.onTop);
+    glDepthFunc(material.seenThrough > 0 ? GL_GREATER : GL_LEQUAL);
     Switch(GL_CULL_FACE, !material.flat);
     glDepthMask(material.blended ? GL_FALSE : GL_TRUE);
 }
@@ -111,6 +112,7 @@ void ScenePass::DrawBatches(const Camera& camera) {
         inUse = &program;
 
         program.Set("uTextureOffset", batch.material->textureOffset);
+        program.Set("uSeenThrough", batch.material->seenThrough);
         ApplyState(*batch.material);
         _device.BindTexture(batch.texture);
         _buffers.Draw(batch, _device);

@@ -1,0 +1,134 @@
+#include "platform/outside/local/EventJournal.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/Storage.h"
+#include "support/RuntimeTest.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+namespace hearthline {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskStoreTest : public RuntimeTest {
+protected:
+    fs::path PathOf(const std::string& name) const { return fs::path(host.files.Folder()) / name; }
+
+    /// Puts something other than a file of the game's in the place of one.
+    void Plant(const std::string& name, const std::string& kind) const {
+        fs::create_directories(host.files.Folder());
+        fs::remove(PathOf(name));
+        if (kind == "fifo") {
+            ASSERT_EQ(mkfifo(PathOf(name).c_str(), 0600), 0);
+        } else {
+            fs::create_symlink(kind, PathOf(name));
+        }
+    }
+
+    /// A file of the user's beside the data folder.
+    fs::path MakeOutsideFile() const {
+        const fs::path path =
+            fs::path(host.files.Folder()).parent_path() / (fs::path(host.files.Folder()).filename().string() + "-mine");
+        std::ofstream(path) << "mine";
+        return path;
+    }
+};
+
+TEST_F(DiskStoreTest, WhatIsNoRegularFileIsReadAsDamagedAndNeverWithoutEnd) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        int level;
+    };
+    // The previous good copy holds level 1, the file level 2.
+    const Case cases[] = {
+        {"Preferences.json", "/dev/zero", 1},
+        {"Preferences.json", "fifo", 1},
+        {"Preferences.json.bak", "/dev/zero", 2},
+    };
+    for (const Case& entry : cases) {
+        Preferences::SetInt("level", 1);
+        Preferences::SetInt("level", 2);
+        Plant(entry.name, entry.kind);
+        Restart();
+
+        EXPECT_EQ(Preferences::GetInt("level"), entry.level) << entry.name << " " << entry.kind;
+        Preferences::SetInt("level", 3);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PathOf("Preferences.json"))));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PathOf("Preferences.json.bak"))));
+        for (const auto& file : fs::directory_iterator(host.files.Folder())) fs::remove(file);
+        Restart();
+    }
+    EXPECT_GE(Logged("Cannot read Preferences.json"), 3);
+
+    Plant("Settings.json", "/dev/zero");
+    EXPECT_EQ(Settings::Text("timeScriptUrl"), "");
+    EXPECT_GE(Logged("Settings.json"), 1);
+}
+
+TEST_F(DiskStoreTest, SavesFollowNoLinkPlantedInTheDataFolder) {
+    const fs::path mine = MakeOutsideFile();
+    for (const char* name : {"Preferences.json.tmp", "Preferences.json.bak", "Events.jsonl"}) {
+        Plant(name, mine.string());
+    }
+
+    Preferences::SetInt("level", 1);
+    Preferences::SetInt("level", 2);
+    EventJournal::Write("engine", "started", {});
+
+    std::ifstream read(mine);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "mine");
+    EXPECT_EQ(host.files.Read("Preferences.json"), R"({"level":2})");
+    EXPECT_EQ(host.files.Read("Preferences.json.bak"), R"({"level":1})");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("Preferences.json.tmp"))));
+    fs::remove(mine);
+}
+
+/// Exits with 0 if the write past the limit failed and left the old file whole.
+[[noreturn]] void WritePastAFileSizeLimit(const std::string& folder) {
+    // As the player's system starts the game: with the signal's default, which ends the process.
+    std::signal(SIGXFSZ, SIG_DFL);
+    DiskStore files(folder, Durability::Synced);
+    files.Write("PlayerData.json", "old");
+    files.Append("Events.jsonl", "one\n");
+
+    constexpr rlim_t kRoom = 16;
+    const rlimit limit{kRoom, kRoom};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+
+    int failures = 0;
+    const std::string longText(2 * kRoom, 'x');
+    try {
+        files.Write("PlayerData.json", longText);
+    } catch (const StorageError&) {
+        ++failures;
+    }
+    try {
+        files.Append("Events.jsonl", longText);
+    } catch (const StorageError&) {
+        ++failures;
+    }
+    const bool isWhole = files.Read("PlayerData.json") == "old" && files.Read("Events.jsonl") == "one\n";
+    std::_Exit(failures == 2 && isWhole ? 0 : 1);
+}
+
+TEST_F(DiskStoreTest, AFileSizeLimitFailsTheWriteLikeAFullDisk) {
+    const pid_t child = fork();
+    if (child == 0) WritePastAFileSizeLimit(host.files.Folder());
+
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace hearthline

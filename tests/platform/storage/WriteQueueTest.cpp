@@ -1,0 +1,142 @@
+#include "platform/storage/WriteQueue.h"
+
+#include "data/player/DataEvents.h"
+#include "data/player/PlayerDataController.h"
+#include "framework/events/EventAggregator.h"
+#include "framework/helpers/Dates.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SavedFile.h"
+#include "support/RuntimeTest.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace hearthline {
+namespace {
+
+using testing::ElementsAre;
+
+/// A store that writes in the background, whose writer can be kept busy.
+class WriteQueueTest : public RuntimeTest {
+protected:
+    WriteQueueTest() {
+        host.files.writesInBackground = true;
+        PlayerDataController::EventAggregator().GetEvent<PlayerDataChangedEvent>().Subscribe(
+            [this] { announcedOn.push_back(std::this_thread::get_id()); });
+    }
+
+    ~WriteQueueTest() override { Release(); }
+
+    /// Until `Release`, the writer is stuck as on a disk that takes its time.
+    void Hold() {
+        _release = {};
+        _isReleased = false;
+        WriteQueue::Submit("", WriteQueue::Merging::Never, [released = _release.get_future().share()] {
+            released.wait();
+            return true;
+        });
+    }
+
+    void Release() {
+        if (!_isReleased) _release.set_value();
+        _isReleased = true;
+    }
+
+    std::string Saved(const std::string& name) { return host.files.Read(name); }
+
+    std::vector<std::thread::id> announcedOn;
+
+private:
+    std::promise<void> _release;
+    bool _isReleased = true;
+};
+
+TEST_F(WriteQueueTest, FramesGoOnWhileTheDiskIsBusyAndHearOfTheWriteOnTheirOwnThread) {
+    PlayerDataController::PlayerData().gold.Set(50);
+    Hold();
+    PlayerDataController::CheckSave();
+    RunFrames(3);
+    EXPECT_TRUE(announcedOn.empty());
+    EXPECT_FALSE(host.files.Size("PlayerData.json"));
+
+    Release();
+    WriteQueue::Flush();
+    EXPECT_THAT(announcedOn, ElementsAre(std::this_thread::get_id()));
+    EXPECT_THAT(Saved("PlayerData.json"), testing::HasSubstr(R"("gold":{"value":50})"));
+}
+
+TEST_F(WriteQueueTest, AFailedWriteIsLoggedOnTheFrameThreadUnannouncedAndTriedAgain) {
+    PlayerDataController::PlayerData().gold.Set(50);
+    PlayerDataController::CheckSave();
+    WriteQueue::Flush();
+
+    host.files.failWrites = true;
+    PlayerDataController::PlayerData().gold.Set(60);
+    PlayerDataController::CheckSave();
+    Preferences::SetInt("level", 2);
+    // What the writer logs waits for its results.
+    EXPECT_EQ(Logged("Cannot write"), 0);
+    WriteQueue::Flush();
+    EXPECT_EQ(announcedOn.size(), 1U);
+    EXPECT_GE(Logged("Cannot write PlayerData.json"), 1);
+    EXPECT_THAT(Saved("PlayerData.json"), testing::HasSubstr(R"("gold":{"value":50})"));
+    EXPECT_FALSE(Preferences::Save());
+
+    host.files.failWrites = false;
+    PlayerDataController::CheckSave();
+    WriteQueue::Flush();
+    EXPECT_EQ(announcedOn.size(), 2U);
+    EXPECT_THAT(Saved("PlayerData.json"), testing::HasSubstr(R"("gold":{"value":60})"));
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(R"("level":2)"));
+}
+
+TEST_F(WriteQueueTest, WaitingTextsKeepTheirOrderAndTheLastForAFileWins) {
+    const SavedFile file("Record.json");
+    std::vector<std::pair<std::string, bool>> told;
+    const auto tell = [&](std::string text) {
+        return [&told, text](bool written) { told.emplace_back(text, written); };
+    };
+
+    Hold();
+    file.Save("1", tell("1"));
+    file.Save("2", tell("2"));
+    // A new period: the texts before it must never come back as its good copy.
+    file.Replace("3", tell("3"));
+    file.Save("4", tell("4"));
+    file.Save("5", tell("5"));
+    Release();
+    WriteQueue::Flush();
+
+    EXPECT_EQ(Saved("Record.json"), "5");
+    EXPECT_EQ(Saved("Record.json.bak"), "3");
+    using Told = std::pair<std::string, bool>;
+    EXPECT_THAT(told, ElementsAre(Told{"2", true}, Told{"3", true}, Told{"5", true}));
+}
+
+TEST_F(WriteQueueTest, QuittingWaitsForTheWritesAndForThoseThatTheirResultsLeadTo) {
+    // Yesterday's daily file: today's takes its place, and only then is its day marked.
+    const int today = QuorlExtensions::GetEpochDate();
+    Preferences::SetInt(ReactivePlayerDailyData::kMarkerKey, today - 1);
+    WriteQueue::Flush();
+    host.files.Write(ReactivePlayerDailyData::kFileName, R"({"dailyGiftChecked":true})");
+    PlayerDataController::PlayerDailyData();
+
+    Hold();
+    Preferences::SetInt("level", 7);
+    std::thread releaser([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Release();
+    });
+    runtime->Quit();
+    releaser.join();
+    EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(fmt::format(R"("LastEpochDate":{})", today)));
+    EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(R"("level":7)"));
+    EXPECT_THAT(Saved(ReactivePlayerDailyData::kFileName), testing::HasSubstr(R"("dailyGiftChecked":false)"));
+}
+
+}  // namespace
+}  // namespace hearthline
