@@ -46,12 +46,12 @@ double Milliseconds(const std::string& text, Read read) {
 // Apart, so that a profiler can tell the two sizes apart: valgrind --tool=callgrind --toggle-collect='*ReadWhole*'.
 
 template <class Read>
-[[gnu::noinline]] double ReadWhole(const std::string& text, Read read) {
+[[gnu::noipa]] double ReadWhole(const std::string& text, Read read) {
     return Milliseconds(text, read);
 }
 
 template <class Read>
-[[gnu::noinline]] double ReadQuarter(const std::string& text, Read read) {
+[[gnu::noipa]] double ReadQuarter(const std::string& text, Read read) {
     return Milliseconds(text, read);
 }
 
