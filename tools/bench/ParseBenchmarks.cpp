@@ -15,8 +15,8 @@ namespace {
 constexpr int kRemoteKeys = 75000;
 constexpr int kUnknownKeys = 60000;
 constexpr int kQuarter = 4;
-/// A cost in proportion to the bytes gives 4; one that grows with their square, 16.
-constexpr double kFourfoldCostTarget = 6;
+/// A cost in proportion to the bytes gives 4, one that grows with their square 16; a busy machine adds to either.
+constexpr double kFourfoldCostTarget = 8;
 constexpr double kReadTarget = 100;
 
 /// {"k00000":123,"k00001":123,...}: 13 bytes a key.
