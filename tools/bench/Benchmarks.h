@@ -16,12 +16,12 @@ void SteadyFrames(benchmark::State& state);
 void DrawnFrame(benchmark::State& state);
 void DrawnCrowd(benchmark::State& state);
 
-// Reading documents that are large, but within what the game accepts.
-void JsonCost(benchmark::State& state);
-
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);
 void Memory(benchmark::State& state);
+
+// Reading documents that are large, but within what the game accepts.
+void JsonCost(benchmark::State& state);
 
 /// `Start` runs this program with this argument and a data folder, to have it call `DrawFirstFrame`.
 inline constexpr std::string_view kFirstFrameArgument = "--first-frame";

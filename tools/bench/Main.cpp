@@ -20,9 +20,9 @@ void AddBenchmarks() {
     Add("SteadyFrames", Benchmarks::SteadyFrames, 1);
     Add("DrawnFrame", Benchmarks::DrawnFrame, 1).UseManualTime();
     Add("DrawnCrowd", Benchmarks::DrawnCrowd, 5).UseManualTime();
-    Add("JsonCost", Benchmarks::JsonCost, 1);
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
+    Add("JsonCost", Benchmarks::JsonCost, 1);
 }
 
 }  // namespace
