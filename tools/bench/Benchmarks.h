@@ -23,6 +23,9 @@ void SavingFrames(benchmark::State& state);
 void Start(benchmark::State& state);
 void Memory(benchmark::State& state);
 
+// Reading documents that are large, but within what the game accepts.
+void JsonCost(benchmark::State& state);
+
 /// `Start` runs this program with this argument and a data folder, to have it call `DrawFirstFrame`.
 inline constexpr std::string_view kFirstFrameArgument = "--first-frame";
 /// Starts the game as the desktop program does, and prints a line after each of the three steps to its first picture.

@@ -24,6 +24,7 @@ void AddBenchmarks() {
     Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
+    Add("JsonCost", Benchmarks::JsonCost, 1);
 }
 
 }  // namespace
