@@ -12,6 +12,8 @@
 #include "platform/tween/Tween.h"
 #include "ui/binding/BaseIndexBindingAction.h"
 
+#include <algorithm>
+
 namespace hearthline {
 namespace {
 
@@ -50,6 +52,7 @@ void HumanView::Setup(const HumanCreateCommand& command) {
     StopWalking();
     color.Set(command.color);
     Data = command;
+    _passed.assign(1, command.origin);
     Attack = HouseKind::Attack(command.type);
     Hp = HouseKind::HitPoints(command.type);
     if (typeBinding) typeBinding->OnChanged(command.type);
@@ -88,15 +91,21 @@ Routine HumanView::Walk() {
 
 bool HumanView::Arrive() {
     const Ref<HouseView> next = Data->to->OnHit(Attack, Data->color);
-    if (!next || next == Data->origin) {
+    // A ring of full houses would otherwise pass the person round for ever.
+    if (!next || HasPassed(*next)) {
         RxAudioManager::Play(SoundEnum::OnHouseAttackedByHuman);
         Return();
         return false;
     }
 
+    _passed.push_back(Data->to);
     Data->from = std::exchange(Data->to, next);
     SetupMove();
     return true;
+}
+
+bool HumanView::HasPassed(const HouseView& house) const {
+    return std::any_of(_passed.begin(), _passed.end(), [&](const Ref<HouseView>& passed) { return passed == &house; });
 }
 
 void HumanView::SetProgress(float progress) {

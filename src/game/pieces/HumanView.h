@@ -58,6 +58,7 @@ private:
     Routine Walk();
     /// Whether the house passes this person on.
     bool Arrive();
+    bool HasPassed(const HouseView& house) const;
     void UpdateProgress(float walked);
     void StopWalking();
     void LeaveLane();
@@ -72,6 +73,8 @@ private:
     Subscription _moveDisposable;
     std::shared_ptr<Lane> _lane;
     std::shared_ptr<Lane> _oncoming;
+    /// The sender and every house that has passed the person on since; none of them may have it again.
+    std::vector<Ref<HouseView>> _passed;
 
     DESCRIBE(HumanView, BaseTowerGameView, animator, meshRenderer, color, typeBinding, dieDegree, moveback,
              jumpDistance2, time)
