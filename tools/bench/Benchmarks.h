@@ -15,6 +15,8 @@ void Crowd(benchmark::State& state);
 void SteadyFrames(benchmark::State& state);
 void DrawnFrame(benchmark::State& state);
 void DrawnCrowd(benchmark::State& state);
+/// Instructions, counted in processes of their own.
+void CrowdInstructions(benchmark::State& state);
 
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);
@@ -24,5 +26,12 @@ void Memory(benchmark::State& state);
 inline constexpr std::string_view kFirstFrameArgument = "--first-frame";
 /// Starts the game as the desktop program does, and prints a line after each of the three steps to its first picture.
 void DrawFirstFrame(const char* dataFolder);
+
+/// `CrowdInstructions` runs this program under the instruction counter with this argument and a number of people, to
+/// have it call `CountCrowd`.
+inline constexpr std::string_view kCrowdCostArgument = "--crowd-cost";
+/// Counts the frames of an empty board, of a crowd of about this many people and of a plain loop on the same crowd,
+/// and prints the crowd's size in the game and in the loop.
+void CountCrowd(int people);
 
 }  // namespace hearthline::Benchmarks

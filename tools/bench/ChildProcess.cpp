@@ -29,7 +29,7 @@ ChildProcess::ChildProcess(std::vector<std::string> words) {
     posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int failure = posix_spawn(&_id, arguments[0], &files, nullptr, arguments.data(), environ);
+    const int failure = posix_spawnp(&_id, arguments[0], &files, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
 

@@ -10,7 +10,7 @@ namespace hearthline {
 /// Another program, spoken to in lines. Its log is dropped.
 class ChildProcess {
 public:
-    /// The program's path and its arguments.
+    /// The program's path, or a name to look for on the search path, and its arguments.
     explicit ChildProcess(std::vector<std::string> words);
     /// Ends its input, and waits for it to end.
     ~ChildProcess();

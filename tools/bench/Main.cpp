@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace hearthline {
 namespace {
@@ -20,6 +21,7 @@ void AddBenchmarks() {
     Add("SteadyFrames", Benchmarks::SteadyFrames, 1);
     Add("DrawnFrame", Benchmarks::DrawnFrame, 1).UseManualTime();
     Add("DrawnCrowd", Benchmarks::DrawnCrowd, 5).UseManualTime();
+    Add("CrowdInstructions", Benchmarks::CrowdInstructions, 1);
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
 }
@@ -31,6 +33,10 @@ int main(int argumentCount, char** arguments) try {
     using namespace hearthline;
     if (argumentCount == 3 && arguments[1] == Benchmarks::kFirstFrameArgument) {
         Benchmarks::DrawFirstFrame(arguments[2]);
+        return EXIT_SUCCESS;
+    }
+    if (argumentCount == 3 && arguments[1] == Benchmarks::kCrowdCostArgument) {
+        Benchmarks::CountCrowd(std::stoi(arguments[2]));
         return EXIT_SUCCESS;
     }
 

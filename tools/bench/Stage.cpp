@@ -105,6 +105,12 @@ void Stage::StartCrowd(int people) {
     Wait(2 * kSecondsToCross);
 }
 
+void Stage::StartEmptyCrowd() {
+    Level level = CrowdLevel(kRows);
+    for (HouseData& house : level.houses) house.startQuantity = house.maxQuantity;
+    _arena->Start(level, kPlainLevel);
+}
+
 void Stage::Wait(double seconds) {
     const double end = Time::RealNow() + seconds;
     while (Time::RealNow() < end) Step();

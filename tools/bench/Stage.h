@@ -38,6 +38,8 @@ public:
     /// Builds a board that keeps about this many people on their way, and lets it fill. On half of its links they
     /// meet and fight; on the others they walk the whole way.
     void StartCrowd(int people);
+    /// The same board with full houses and no link, on which nothing happens.
+    void StartEmptyCrowd();
 
     void Step();
     void Wait(double seconds);
