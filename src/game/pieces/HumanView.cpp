@@ -65,11 +65,15 @@ void HumanView::SetupMove() {
     _from = Data->from->GetTransform().Position();
     _to = Data->to->GetTransform().Position();
     _time = glm::distance(_from, _to) / Data->humanSpeed;
+    // The board does not move while anyone walks, so the leg can be walked in its space.
+    const Ref<Transform> parent = GetTransform().Parent();
+    _localFrom = parent ? parent->InverseTransformPoint(_from) : _from;
+    _localTo = parent ? parent->InverseTransformPoint(_to) : _to;
 
     LeaveLane();
     _lane = Data->from->LaneTo(*Data->to);
     _oncoming = Data->to->LaneTo(*Data->from);
-    _lane->Join(*this, Data->color);
+    _column = _lane->Join(*this, Data->color);
 
     GetTransform().SetRotation(LookRotation(_to - _from));
     GetTransform().SetPosition(_from);
@@ -115,8 +119,8 @@ void HumanView::SetProgress(float progress) {
 void HumanView::UpdateProgress(float walked) {
     if (!Data) return;
 
-    GetTransform().SetPosition(Lerp(_from, _to, walked));
-    if (_lane) _lane->NoteProgress(Data->color, walked);
+    GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked));
+    if (_lane) _lane->NoteProgress(_column, walked);
 }
 
 void HumanView::CollectOpponents(std::vector<Ref<HumanView>>& opponents) const {
@@ -129,7 +133,7 @@ void HumanView::StopWalking() {
 }
 
 void HumanView::LeaveLane() {
-    if (_lane) _lane->Leave(*this, Data->color);
+    if (_lane) _lane->Leave(*this, _column);
     _lane.reset();
     _oncoming.reset();
 }

@@ -6,19 +6,21 @@
 
 namespace hearthline {
 
-void Lane::Join(HumanView& human, int owner) {
-    ColumnOf(owner).people.emplace_back(human);
+int Lane::Join(HumanView& human, int owner) {
+    const int column = ColumnOf(owner);
+    _columns[column].people.emplace_back(human);
+    return column;
 }
 
-void Lane::Leave(const HumanView& human, int owner) {
-    auto& people = ColumnOf(owner).people;
+void Lane::Leave(const HumanView& human, int column) {
+    auto& people = At(_columns, column).people;
     const auto place = std::find_if(people.begin(), people.end(),
                                     [&](const Ref<HumanView>& other) { return other.Identity() == human.Identity(); });
     if (place != people.end()) people.erase(place);
 }
 
-void Lane::NoteProgress(int owner, float progress) {
-    float& lead = ColumnOf(owner).lead;
+void Lane::NoteProgress(int column, float progress) {
+    float& lead = _columns[column].lead;
     lead = std::max(lead, progress);
 }
 
@@ -36,11 +38,12 @@ void Lane::CollectOpponents(int owner, float progress, std::vector<Ref<HumanView
     }
 }
 
-Lane::Column& Lane::ColumnOf(int owner) {
-    for (Column& column : _columns) {
-        if (column.owner == owner) return column;
+int Lane::ColumnOf(int owner) {
+    for (int column = 0; column < SizeOf(_columns); ++column) {
+        if (_columns[column].owner == owner) return column;
     }
-    return _columns.emplace_back(Column{owner, 0, {}});
+    _columns.push_back(Column{owner, 0, {}});
+    return SizeOf(_columns) - 1;
 }
 
 }  // namespace hearthline

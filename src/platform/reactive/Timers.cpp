@@ -37,6 +37,8 @@ void Fire(Timer& timer) {
     if (timer.startFrame == Time::Frame()) return;
     if (timer.period <= 0) return Tick(timer);
     const double now = NowOn(timer.clock);
+    // Nearly every timer is waiting, and so is over here.
+    if (timer.due > now + Time::kTolerance) return;
     timer.due = std::max(timer.due, now - timer.period * kMostTicksInAFrame);
     while (timer.due <= now + Time::kTolerance && !timer.observer.IsDisposed()) {
         timer.due += timer.period;

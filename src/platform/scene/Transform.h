@@ -38,7 +38,11 @@ public:
     }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     /// An axis that is scaled to nothing comes back as 0.
-    Vec3 InverseTransformPoint(Vec3 world) const { return WorldToLocal() * Vec4(world, 1); }
+    Vec3 InverseTransformPoint(Vec3 world) const {
+        // The last row of an affine map is (0, 0, 0, 1), so it is left out.
+        const Mat4& toLocal = WorldToLocal();
+        return Vec3(toLocal[0]) * world.x + Vec3(toLocal[1]) * world.y + Vec3(toLocal[2]) * world.z + Vec3(toLocal[3]);
+    }
     /// The inverse of `LocalToWorld`, kept until the placement changes, so that setting a world position does not
     /// walk the parents.
     const Mat4& WorldToLocal() const {

@@ -44,7 +44,12 @@ void AdvanceOne(TweenState& tween) {
     const bool isOver = !isEndless && elapsed + Time::kTolerance >= tween.duration * (lastPass + 1);
     double pass = lastPass;
     double fraction = 1;
-    if (!isOver && tween.duration > 0) fraction = std::modf(std::max(elapsed, 0.0) / tween.duration, &pass);
+    if (!isOver && tween.duration > 0) {
+        const double passes = std::max(elapsed, 0.0) / tween.duration;
+        // Most tweens make one pass, and are in the first.
+        pass = 0;
+        fraction = passes < 1 ? passes : std::modf(passes, &pass);
+    }
     if (tween.loopType == LoopType::BackAndForth && std::fmod(pass, 2) == 1) fraction = 1 - fraction;
 
     tween.apply(Eased(tween.ease, static_cast<float>(fraction)));
