@@ -73,7 +73,7 @@ void HumanView::SetupMove() {
     LeaveLane();
     _lane = Data->from->LaneTo(*Data->to);
     _oncoming = Data->to->LaneTo(*Data->from);
-    _column = _lane->Join(*this, Data->color);
+    _column = _lane->Join(*this, Data->color, _time);
 
     GetTransform().SetRotation(LookRotation(_to - _from));
     GetTransform().SetPosition(_from);

@@ -6,9 +6,13 @@
 
 namespace hearthline {
 
-int Lane::Join(HumanView& human, int owner) {
+int Lane::Join(HumanView& human, int owner, float legSeconds) {
     const int column = ColumnOf(owner);
-    _columns[column].people.emplace_back(human);
+    Column& joined = _columns[column];
+    if (joined.people.empty()) joined.isInOrder = true;
+    if (joined.people.empty()) joined.legSeconds = legSeconds;
+    joined.isInOrder = joined.isInOrder && joined.legSeconds == legSeconds;
+    joined.people.emplace_back(human);
     return column;
 }
 
@@ -28,10 +32,12 @@ void Lane::CollectOpponents(int owner, float progress, std::vector<Ref<HumanView
     for (Column& column : _columns) {
         if (column.owner == owner || progress + column.lead < 1) continue;
 
-        // The bound may stem from someone who has left since, so this look at everyone also renews it.
-        column.lead = 0;
+        // The bound may stem from someone who has left since, so this look also renews it. In order, those who have
+        // come far enough are the first few.
+        column.lead = column.isInOrder && !column.people.empty() ? column.people.front()->Progress() : 0;
         for (const Ref<HumanView>& other : column.people) {
             const float walked = other->Progress();
+            if (column.isInOrder && progress + walked < 1) break;
             column.lead = std::max(column.lead, walked);
             if (progress + walked >= 1) opponents.push_back(other);
         }

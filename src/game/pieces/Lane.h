@@ -12,8 +12,8 @@ class HumanView;
 /// can be, so that nearly every head-on test is over without looking at anyone.
 class Lane {
 public:
-    /// Gives the person's column, which the other calls take.
-    int Join(HumanView& human, int owner);
+    /// Gives the person's column, which the other calls take. `legSeconds` is how long its walk takes.
+    int Join(HumanView& human, int owner, float legSeconds);
     void Leave(const HumanView& human, int column);
     void NoteProgress(int column, float progress);
 
@@ -26,6 +26,10 @@ private:
         /// No one in the column is farther than this.
         float lead = 0;
         std::vector<Ref<HumanView>> people;
+        /// While everyone takes as long, no one overtakes anyone, and the column stays in the order of joining, the
+        /// foremost first.
+        float legSeconds = 0;
+        bool isInOrder = true;
     };
 
     int ColumnOf(int owner);

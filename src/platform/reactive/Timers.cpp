@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hearthline::Timers {
@@ -15,12 +16,16 @@ namespace {
 constexpr int kMostTicksInAFrame = 1000;
 
 struct Timer {
-    Observer<int> observer;
     Clock clock;
     double period;
     double due;
     std::int64_t startFrame;
-    unsigned ticks = 0;
+    /// One of the two: a one-shot timer ends with its first tick, with no stream of operators in between.
+    std::optional<Observer<int>> ticks;
+    std::optional<Observer<Unit>> once;
+    unsigned count = 0;
+
+    bool IsDisposed() const { return ticks ? ticks->IsDisposed() : once->IsDisposed(); }
 };
 
 Static<std::vector<std::unique_ptr<Timer>>> timers;
@@ -30,7 +35,15 @@ double NowOn(Clock clock) {
 }
 
 void Tick(Timer& timer) {
-    Guarded([&] { timer.observer.OnNext(static_cast<int>(timer.ticks++)); });
+    Guarded([&] {
+        const int tick = static_cast<int>(timer.count++);
+        if (timer.ticks) return timer.ticks->OnNext(tick);
+        timer.once->OnLast({});
+    });
+}
+
+double PeriodOf(double seconds) {
+    return seconds > Time::kTolerance ? seconds : 0;
 }
 
 void Fire(Timer& timer) {
@@ -40,7 +53,7 @@ void Fire(Timer& timer) {
     // Nearly every timer is waiting, and so is over here.
     if (timer.due > now + Time::kTolerance) return;
     timer.due = std::max(timer.due, now - timer.period * kMostTicksInAFrame);
-    while (timer.due <= now + Time::kTolerance && !timer.observer.IsDisposed()) {
+    while (timer.due <= now + Time::kTolerance && !timer.IsDisposed()) {
         timer.due += timer.period;
         Tick(timer);
     }
@@ -49,14 +62,19 @@ void Fire(Timer& timer) {
 }  // namespace
 
 Observable<int> Interval(double seconds, Clock clock) {
-    const double period = seconds > Time::kTolerance ? seconds : 0;
+    const double period = PeriodOf(seconds);
     return Observable<int>([period, clock](const Observer<int>& observer) {
-        timers.push_back(std::make_unique<Timer>(Timer{observer, clock, period, NowOn(clock) + period, Time::Frame()}));
+        timers.push_back(
+            std::make_unique<Timer>(Timer{clock, period, NowOn(clock) + period, Time::Frame(), observer, {}}));
     });
 }
 
 Observable<Unit> After(double seconds, Clock clock) {
-    return Interval(seconds, clock).Take(1).AsUnit();
+    const double period = PeriodOf(seconds);
+    return Observable<Unit>([period, clock](const Observer<Unit>& observer) {
+        timers.push_back(
+            std::make_unique<Timer>(Timer{clock, period, NowOn(clock) + period, Time::Frame(), {}, observer}));
+    });
 }
 
 Observable<Unit> EveryFrame() {
@@ -65,7 +83,7 @@ Observable<Unit> EveryFrame() {
 
 void Advance() {
     for (std::size_t i = 0, count = timers.size(); i < count; ++i) Fire(*timers[i]);
-    std::erase_if(timers, [](const auto& timer) { return timer->observer.IsDisposed(); });
+    std::erase_if(timers, [](const auto& timer) { return timer->IsDisposed(); });
 }
 
 }  // namespace hearthline::Timers
