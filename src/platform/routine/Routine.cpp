@@ -139,11 +139,6 @@ Routine::promise_type::~promise_type() {
     if (_ownsAwaited) _awaited.Dispose();
 }
 
-Routine::promise_type::Suspension Routine::promise_type::await_transform(Wait wait) {
-    _wait = wait;
-    return {{}, this};
-}
-
 Routine::promise_type::Suspension Routine::promise_type::await_transform(Routine&& nested) {
     _nested = std::move(nested);
     return await_transform(Wait());
