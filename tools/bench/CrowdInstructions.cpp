@@ -15,6 +15,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,6 @@ constexpr int kMeasuredCrowd = 2500;
 constexpr double kPersonTarget = 300;
 /// The cost of a person may grow this much with the crowd.
 constexpr double kGrowthTarget = 1.1;
-/// 300 instructions, over the 18 of the plain loop that it was first measured against.
-constexpr double kPlainRatioTarget = 17;
 
 constexpr int kFrames = 120;
 /// Long enough for the crowd to reach its size.
@@ -87,6 +86,7 @@ Cost MeasureCost(int people, const std::filesystem::path& folder) {
         gamePeople = std::stoi(counted.ReadLine());
         plainPeople = std::stoi(counted.ReadLine());
     }
+    if (gamePeople <= 0 || plainPeople <= 0) throw Error(fmt::format("a crowd of {} people stayed empty", people));
 
     const double empty = Instructions(output, Dump::Empty);
     const double game = Instructions(output, Dump::Game) - empty;
@@ -135,11 +135,12 @@ void CrowdInstructions(benchmark::State& state) {
     Figures::Note(
         {fmt::format("instructions a person and frame, {} people", kMeasuredCrowd), measured.game, "", kPersonTarget});
     for (const std::size_t crowd : {0, 2}) {
-        Figures::Note(
-            {fmt::format("  with {} people", kCrowds[crowd]), costs[crowd].game, "", measured.game * kGrowthTarget});
+        Figures::Note({fmt::format("  with {} people", kCrowds[crowd]), costs[crowd].game, "",
+                       std::round(measured.game * kGrowthTarget)});
     }
-    Figures::Note(
-        {"  against a plain loop on the same crowd", measured.game / measured.plain, "times", kPlainRatioTarget, 1});
+    // The same target, in plain loops of this run.
+    Figures::Note({"  against a plain loop on the same crowd", measured.game / measured.plain, "times",
+                   std::round(kPersonTarget / measured.plain * 10) / 10, 1});
     Figures::Note({"  the plain loop's instructions a person and frame", measured.plain, "", {}});
 }
 

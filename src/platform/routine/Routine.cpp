@@ -25,13 +25,13 @@ public:
     bool IsOver() const { return _lifetime.IsDisposed(); }
 
     /// Runs on until the next wait.
-    void Step() {
-        if (!Guarded([this] { Resume(); })) _lifetime.Dispose();
+    void Step(std::int64_t frame = Time::Frame()) {
+        if (!Guarded([this, frame] { Resume(frame); })) _lifetime.Dispose();
     }
 
     void StepIfDue(bool isEndOfFrame, std::int64_t frame) {
         if (isEndOfFrame != (_wait == Wait::Kind::EndOfFrame) || IsOver()) return;
-        if (IsDue(frame)) Step();
+        if (IsDue(frame)) Step(frame);
     }
 
     void PrefetchFrame() const {
@@ -65,21 +65,21 @@ private:
         }
     }
 
-    void Resume() {
+    void Resume(std::int64_t frame) {
         while (!IsOver()) {
             Routine::Handle current = Innermost();
             if (!current) return _lifetime.Dispose();
             current.promise()._wait = {};
             current.resume();
             if (_routine._handle.done()) return Finish();
-            if (BeginWait(current.promise())) return;
+            if (BeginWait(current.promise(), frame)) return;
         }
     }
 
     /// False when there is nothing to wait for.
-    bool BeginWait(const Promise& promise) {
+    bool BeginWait(const Promise& promise, std::int64_t frame) {
         _wait = promise._wait.kind;
-        _waitFrame = Time::Frame();
+        _waitFrame = frame;
         switch (_wait) {
             case Wait::Kind::NextFrame: return true;
             case Wait::Kind::EndOfFrame: waitingForEndOfFrame.push_back(this); return true;
