@@ -12,7 +12,9 @@ Vec3 Unscaled(Vec3 vector, Vec3 scale, Vec3 otherwise) {
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
-    if (std::exchange(_localPosition, position) != position) Invalidate();
+    if (_localPosition == position) return;
+    _localPosition = position;
+    Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
