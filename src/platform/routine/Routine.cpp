@@ -24,7 +24,7 @@ public:
 
     bool IsOver() const { return _lifetime.IsDisposed(); }
 
-    /// Runs on until the next wait.
+    /// Runs on until the next wait; only for a task that is not over.
     void Step(std::int64_t frame = Time::Frame()) {
         if (!Guarded([this, frame] { Resume(frame); })) _lifetime.Dispose();
     }
@@ -66,14 +66,14 @@ private:
     }
 
     void Resume(std::int64_t frame) {
-        while (!IsOver()) {
+        do {
             Routine::Handle current = Innermost();
             if (!current) return _lifetime.Dispose();
             current.promise()._wait = {};
             current.resume();
             if (_routine._handle.done()) return Finish();
             if (BeginWait(current.promise(), frame)) return;
-        }
+        } while (!IsOver());
     }
 
     /// False when there is nothing to wait for.
@@ -116,7 +116,7 @@ Static<std::vector<RoutineTask*>> endOfFrameTurn;
 
 void Start(Routine routine, const Subscription& lifetime, std::function<void()> onEnd) {
     auto task = std::make_unique<RoutineTask>(std::move(routine), lifetime, std::move(onEnd));
-    task->Step();
+    if (!task->IsOver()) task->Step();
     if (!task->IsOver()) return tasks.push_back(std::move(task));
     std::erase(RoutineTask::waitingForEndOfFrame, task.get());
 }
