@@ -156,7 +156,11 @@ void HumanView::Die() {
 
 void HumanView::KnockBack() {
     Transform& body = GetTransform();
-    Tweens::Move(body, body.Position() - body.Forward() * jumpDistance2, time).Lifetime().UntilDisabled(*this);
+    const Vec3 landing = body.Position() - body.Forward() * jumpDistance2;
+    // Like the walk, the fall is tweened in the board's space.
+    const Ref<Transform> parent = body.Parent();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(landing) : landing;
+    Tweens::LocalMove(body, inParent, time).Lifetime().UntilDisabled(*this);
 }
 
 void HumanView::TestMoveBack() {

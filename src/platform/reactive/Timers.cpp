@@ -46,10 +46,17 @@ double PeriodOf(double seconds) {
     return seconds > Time::kTolerance ? seconds : 0;
 }
 
-void Fire(Timer& timer) {
-    if (timer.startFrame == Time::Frame()) return;
+/// The clocks of this frame, read once for all the timers.
+struct Clocks {
+    std::int64_t frame = Time::Frame();
+    double now = Time::Now();
+    double realNow = Time::RealNow();
+};
+
+void Fire(Timer& timer, const Clocks& clocks) {
+    if (timer.startFrame == clocks.frame) return;
     if (timer.period <= 0) return Tick(timer);
-    const double now = NowOn(timer.clock);
+    const double now = timer.clock == Clock::Game ? clocks.now : clocks.realNow;
     // Nearly every timer is waiting, and so is over here.
     if (timer.due > now + Time::kTolerance) return;
     timer.due = std::max(timer.due, now - timer.period * kMostTicksInAFrame);
@@ -82,7 +89,8 @@ Observable<Unit> EveryFrame() {
 }
 
 void Advance() {
-    for (std::size_t i = 0, count = timers.size(); i < count; ++i) Fire(*timers[i]);
+    const Clocks clocks;
+    for (std::size_t i = 0, count = timers.size(); i < count; ++i) Fire(*timers[i], clocks);
     std::erase_if(timers, [](const auto& timer) { return timer->IsDisposed(); });
 }
 
