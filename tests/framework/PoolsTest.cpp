@@ -92,6 +92,32 @@ TEST_F(PoolsTest, RentingAlwaysGivesTheFirstUnusedItemInMakingOrder) {
     }
 }
 
+TEST_F(PoolsTest, TheRentedListKeepsTheOrderOfRentingThroughAnyReturns) {
+    pool.PrePool(12);
+    RandomGenerator chance(5);
+    std::vector<const Token*> rented;
+    for (int step = 0; step < 3000; ++step) {
+        Token& some = *pool.List()[chance.Next(SizeOf(pool.List()))];
+        if (chance.Next(3) == 0) {
+            const Token& made = pool.Rent();
+            std::erase(rented, &made);
+            rented.push_back(&made);
+        } else if (chance.Next(4) == 0) {
+            // Switched off without being returned, it stays listed until it is rented again.
+            some.Despawn();
+        } else {
+            some.Return();
+            std::erase(rented, &some);
+        }
+
+        ASSERT_EQ(pool.ActiveCount(), SizeOf(rented));
+        if (step % 7 != 0) continue;
+        std::vector<const Token*> listed;
+        for (const Ref<Token>& token : pool.ActiveItems()) listed.push_back(token.Get());
+        ASSERT_EQ(listed, rented) << "step " << step;
+    }
+}
+
 TEST_F(PoolsTest, ReturnAllGoesFromTheNewestAndSurvivesItemsThatReturnOthers) {
     std::vector<int> order;
     for (int i = 0; i < 3; ++i) pool.Rent().onDespawn = [&order, i] { order.push_back(i); };

@@ -19,10 +19,15 @@ void PersonTriangles(benchmark::State& state);
 /// Runs this program with `kIdleFramesArgument` under callgrind.
 void IdleFrame(benchmark::State& state);
 void SavingFrames(benchmark::State& state);
+/// Instructions, counted in processes of their own.
+void CrowdInstructions(benchmark::State& state);
 
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);
 void Memory(benchmark::State& state);
+
+// Reading documents that are large, but within what the game accepts.
+void JsonCost(benchmark::State& state);
 
 /// `Start` runs this program with this argument and a data folder, to have it call `DrawFirstFrame`.
 inline constexpr std::string_view kFirstFrameArgument = "--first-frame";
@@ -32,5 +37,11 @@ void DrawFirstFrame(const char* dataFolder);
 inline constexpr std::string_view kIdleFramesArgument = "--idle-frames";
 /// Leaves a level alone for a while, and counts the instructions of its frames only.
 void RunIdleFrames();
+/// `CrowdInstructions` runs this program under the instruction counter with this argument and a number of people, to
+/// have it call `CountCrowd`.
+inline constexpr std::string_view kCrowdCostArgument = "--crowd-cost";
+/// Counts the frames of an empty board, of a crowd of about this many people and of a plain loop on the same crowd,
+/// and prints the crowd's size in the game and in the loop.
+void CountCrowd(int people);
 
 }  // namespace hearthline::Benchmarks

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace hearthline {
 namespace {
@@ -23,8 +24,10 @@ void AddBenchmarks() {
     Add("PersonTriangles", Benchmarks::PersonTriangles, 1);
     Add("IdleFrame", Benchmarks::IdleFrame, 1);
     Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
+    Add("CrowdInstructions", Benchmarks::CrowdInstructions, 1);
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
+    Add("JsonCost", Benchmarks::JsonCost, 1);
 }
 
 }  // namespace
@@ -38,6 +41,10 @@ int main(int argumentCount, char** arguments) try {
     }
     if (argumentCount == 2 && arguments[1] == Benchmarks::kIdleFramesArgument) {
         Benchmarks::RunIdleFrames();
+        return EXIT_SUCCESS;
+    }
+    if (argumentCount == 3 && arguments[1] == Benchmarks::kCrowdCostArgument) {
+        Benchmarks::CountCrowd(std::stoi(arguments[2]));
         return EXIT_SUCCESS;
     }
 

@@ -109,6 +109,12 @@ void Stage::StartLevel() {
     _arena->Start(At(_arena->Campaign(), kPlainLevel), kPlainLevel);
 }
 
+void Stage::StartEmptyCrowd() {
+    Level level = CrowdLevel(kRows);
+    for (HouseData& house : level.houses) house.startQuantity = house.maxQuantity;
+    _arena->Start(level, kPlainLevel);
+}
+
 void Stage::Wait(double seconds) {
     const double end = Time::RealNow() + seconds;
     while (Time::RealNow() < end) Step();

@@ -40,6 +40,8 @@ public:
     void StartCrowd(int people);
     /// Starts a level of the campaign without a tutorial, and leaves it to the houses.
     void StartLevel();
+    /// The same board with full houses and no link, on which nothing happens.
+    void StartEmptyCrowd();
 
     void Step();
     void Wait(double seconds);

@@ -19,16 +19,28 @@ faults() {
     "$folder/hearthline-faults" "${@:2}"
 }
 
-# A failing input is left in build-fuzz/corpus/ beside its folder.
+# The most that the game reads of an input: an answer over HTTP, or a file (an image may be as long as a file).
+longest() {
+    case $1 in
+    remote-values | promotion | reminder-texts | time) echo $((1 << 20)) ;;
+    *) echo $((8 << 20)) ;;
+    esac
+}
+
+# A failing input is left in build-fuzz/corpus/ beside its folder. Inputs reach the longest that the game reads, at
+# once, and the fuzzer adds a sample with many keys to the corpus.
 fuzz() {
     require_packages "${fuzz_packages[@]}"
     cmake --preset fuzz --log-level=WARNING >/dev/null
     cmake --build --preset fuzz
     for input in "${inputs[@]}"; do
         local corpus=build-fuzz/corpus/$input
+        local words=()
+        [[ $input == image ]] || words=(-dict=tools/fuzz/json.dict)
         mkdir -p "$corpus"
-        build-fuzz/hearthline-fuzz --input="$input" -runs=1000000 -max_len=1024 -timeout=10 -rss_limit_mb=1024 \
-            -malloc_limit_mb=128 -verbosity=0 -print_final_stats=1 -artifact_prefix="$corpus-" "$corpus"
+        build-fuzz/hearthline-fuzz --input="$input" -runs=1000000 -max_total_time=600 -max_len="$(longest "$input")" \
+            -len_control=0 "${words[@]}" -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=128 -verbosity=0 \
+            -print_final_stats=1 -artifact_prefix="$corpus-" "$corpus"
     done
 }
 

@@ -62,6 +62,8 @@ private:
     std::weak_ptr<IPool> pool;
     std::shared_ptr<UnusedPlaces> _unusedPlaces;
     int _place = 0;
+    /// Its place among the pool's rented items.
+    int _activePlace = -1;
     bool _isRented = false;
 
     DESCRIBE(BasePoolItem, BaseView)

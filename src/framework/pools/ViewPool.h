@@ -38,7 +38,11 @@ public:
     /// Every item, in the order of making.
     const std::vector<Ref<T>>& List() const { return _stock->List; }
     /// The items rented and not yet returned, in the order of renting.
-    const std::vector<Ref<T>>& ActiveItems() const { return _stock->ActiveItems; }
+    const std::vector<Ref<T>>& ActiveItems() const {
+        _stock->CloseGaps();
+        return _stock->ActiveItems;
+    }
+    int ActiveCount() const { return SizeOf(_stock->ActiveItems) - _stock->gaps; }
     T& operator[](int index) const { return *At(ActiveItems(), index); }
 
     /// The first inactive item in the order of making, or else a new one.
@@ -53,6 +57,7 @@ public:
 
         // It is still listed if it was switched off without being returned.
         _stock->EndRent(item);
+        item._activePlace = SizeOf(_stock->ActiveItems);
         _stock->ActiveItems.emplace_back(item);
         item._isRented = true;
         item.OnRent();
@@ -96,6 +101,7 @@ public:
         }
         _stock->List.clear();
         _stock->ActiveItems.clear();
+        _stock->gaps = 0;
         *_stock->unused = UnusedPlaces();
     }
 
@@ -116,12 +122,29 @@ private:
             EndRent(item);
         }
 
+        /// A returned item leaves a gap in `ActiveItems`, so that returning does not depend on how many are rented.
+        /// The gaps are closed before anyone sees the list, and once they are half of it.
         void EndRent(BasePoolItem& item) {
             if (!std::exchange(item._isRented, false)) return;
-            const auto place = std::find_if(ActiveItems.begin(), ActiveItems.end(),
-                                            [&](const Ref<T>& rented) { return rented.Identity() == item.Identity(); });
-            if (place != ActiveItems.end()) ActiveItems.erase(place);
+            if (!HasIndex(ActiveItems, item._activePlace)) return;
+            Ref<T>& rented = ActiveItems[item._activePlace];
+            if (rented.Identity() != item.Identity()) return;
+
+            rented = nullptr;
+            ++gaps;
+            if (gaps * 2 > SizeOf(ActiveItems)) CloseGaps();
         }
+
+        void CloseGaps() {
+            if (gaps == 0) return;
+            std::erase_if(ActiveItems, [](const Ref<T>& rented) { return !rented.Identity().IsSet(); });
+            for (int place = 0; place < SizeOf(ActiveItems); ++place) {
+                if (T* item = ActiveItems[place].Get()) item->_activePlace = place;
+            }
+            gaps = 0;
+        }
+
+        int gaps = 0;
     };
 
     void AdoptChildren() {

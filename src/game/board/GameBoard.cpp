@@ -149,7 +149,7 @@ int GameBoard::GetEnemyIndex() const {
 
 int GameBoard::HumanCount() const {
     int count = 0;
-    for (const ViewPool<HumanView>& pool : _humanPools) count += SizeOf(pool.ActiveItems());
+    for (const ViewPool<HumanView>& pool : _humanPools) count += pool.ActiveCount();
     return count;
 }
 

@@ -12,6 +12,8 @@
 #include "platform/tween/Tween.h"
 #include "ui/binding/BaseIndexBindingAction.h"
 
+#include <algorithm>
+
 namespace hearthline {
 namespace {
 
@@ -50,6 +52,7 @@ void HumanView::Setup(const HumanCreateCommand& command) {
     StopWalking();
     color.Set(command.color);
     Data = command;
+    _passed.assign(1, command.origin);
     Attack = HouseKind::Attack(command.type);
     Hp = HouseKind::HitPoints(command.type);
     if (typeBinding) typeBinding->OnChanged(command.type);
@@ -62,11 +65,15 @@ void HumanView::SetupMove() {
     _from = Data->from->GetTransform().Position();
     _to = Data->to->GetTransform().Position();
     _time = glm::distance(_from, _to) / Data->humanSpeed;
+    // The board does not move while anyone walks, so the leg can be walked in its space.
+    const Ref<Transform> parent = GetTransform().Parent();
+    _localFrom = parent ? parent->InverseTransformPoint(_from) : _from;
+    _localTo = parent ? parent->InverseTransformPoint(_to) : _to;
 
     LeaveLane();
     _lane = Data->from->LaneTo(*Data->to);
     _oncoming = Data->to->LaneTo(*Data->from);
-    _lane->Join(*this, Data->color);
+    _column = _lane->Join(*this, Data->color, _time);
 
     GetTransform().SetRotation(LookRotation(_to - _from));
     GetTransform().SetPosition(_from);
@@ -88,15 +95,21 @@ Routine HumanView::Walk() {
 
 bool HumanView::Arrive() {
     const Ref<HouseView> next = Data->to->OnHit(Attack, Data->color);
-    if (!next || next == Data->origin) {
+    // A ring of full houses would otherwise pass the person round for ever.
+    if (!next || HasPassed(*next)) {
         RxAudioManager::Play(SoundEnum::OnHouseAttackedByHuman);
         Return();
         return false;
     }
 
+    _passed.push_back(Data->to);
     Data->from = std::exchange(Data->to, next);
     SetupMove();
     return true;
+}
+
+bool HumanView::HasPassed(const HouseView& house) const {
+    return std::any_of(_passed.begin(), _passed.end(), [&](const Ref<HouseView>& passed) { return passed == &house; });
 }
 
 void HumanView::SetProgress(float progress) {
@@ -106,8 +119,8 @@ void HumanView::SetProgress(float progress) {
 void HumanView::UpdateProgress(float walked) {
     if (!Data) return;
 
-    GetTransform().SetPosition(Lerp(_from, _to, walked));
-    if (_lane) _lane->NoteProgress(Data->color, walked);
+    GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked));
+    if (_lane) _lane->NoteProgress(_column, walked);
 }
 
 void HumanView::CollectOpponents(std::vector<Ref<HumanView>>& opponents) const {
@@ -120,7 +133,7 @@ void HumanView::StopWalking() {
 }
 
 void HumanView::LeaveLane() {
-    if (_lane) _lane->Leave(*this, Data->color);
+    if (_lane) _lane->Leave(*this, _column);
     _lane.reset();
     _oncoming.reset();
 }
@@ -143,7 +156,11 @@ void HumanView::Die() {
 
 void HumanView::KnockBack() {
     Transform& body = GetTransform();
-    Tweens::Move(body, body.Position() - body.Forward() * jumpDistance2, time).Lifetime().UntilDisabled(*this);
+    const Vec3 landing = body.Position() - body.Forward() * jumpDistance2;
+    // Like the walk, the fall is tweened in the board's space.
+    const Ref<Transform> parent = body.Parent();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(landing) : landing;
+    Tweens::LocalMove(body, inParent, time).Lifetime().UntilDisabled(*this);
 }
 
 void HumanView::TestMoveBack() {

@@ -58,6 +58,7 @@ private:
     Routine Walk();
     /// Whether the house passes this person on.
     bool Arrive();
+    bool HasPassed(const HouseView& house) const;
     void UpdateProgress(float walked);
     void StopWalking();
     void LeaveLane();
@@ -69,9 +70,16 @@ private:
     float _time = 0;
     Vec3 _from;
     Vec3 _to;
+    /// The same in the parent's space.
+    Vec3 _localFrom;
+    Vec3 _localTo;
     Subscription _moveDisposable;
     std::shared_ptr<Lane> _lane;
     std::shared_ptr<Lane> _oncoming;
+    /// Its column on `_lane`.
+    int _column = 0;
+    /// The sender and every house that has passed the person on since; none of them may have it again.
+    std::vector<Ref<HouseView>> _passed;
 
     DESCRIBE(HumanView, BaseTowerGameView, animator, meshRenderer, color, typeBinding, dieDegree, moveback,
              jumpDistance2, time)

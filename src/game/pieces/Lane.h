@@ -12,9 +12,10 @@ class HumanView;
 /// can be, so that nearly every head-on test is over without looking at anyone.
 class Lane {
 public:
-    void Join(HumanView& human, int owner);
-    void Leave(const HumanView& human, int owner);
-    void NoteProgress(int owner, float progress);
+    /// Gives the person's column, which the other calls take. `legSeconds` is how long its walk takes.
+    int Join(HumanView& human, int owner, float legSeconds);
+    void Leave(const HumanView& human, int column);
+    void NoteProgress(int column, float progress);
 
     /// Adds the people of other sides who have come as far as an oncoming person at this progress.
     void CollectOpponents(int owner, float progress, std::vector<Ref<HumanView>>& opponents);
@@ -25,9 +26,13 @@ private:
         /// No one in the column is farther than this.
         float lead = 0;
         std::vector<Ref<HumanView>> people;
+        /// While everyone takes as long, no one overtakes anyone, and the column stays in the order of joining, the
+        /// foremost first.
+        float legSeconds = 0;
+        bool isInOrder = true;
     };
 
-    Column& ColumnOf(int owner);
+    int ColumnOf(int owner);
 
     std::vector<Column> _columns;
 };

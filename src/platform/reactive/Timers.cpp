@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hearthline::Timers {
@@ -15,12 +16,16 @@ namespace {
 constexpr int kMostTicksInAFrame = 1000;
 
 struct Timer {
-    Observer<int> observer;
     Clock clock;
     double period;
     double due;
     std::int64_t startFrame;
-    unsigned ticks = 0;
+    /// One of the two: a one-shot timer ends with its first tick, with no stream of operators in between.
+    std::optional<Observer<int>> ticks;
+    std::optional<Observer<Unit>> once;
+    unsigned count = 0;
+
+    bool IsDisposed() const { return ticks ? ticks->IsDisposed() : once->IsDisposed(); }
 };
 
 Static<std::vector<std::unique_ptr<Timer>>> timers;
@@ -30,15 +35,32 @@ double NowOn(Clock clock) {
 }
 
 void Tick(Timer& timer) {
-    Guarded([&] { timer.observer.OnNext(static_cast<int>(timer.ticks++)); });
+    Guarded([&] {
+        const int tick = static_cast<int>(timer.count++);
+        if (timer.ticks) return timer.ticks->OnNext(tick);
+        timer.once->OnLast({});
+    });
 }
 
-void Fire(Timer& timer) {
-    if (timer.startFrame == Time::Frame()) return;
+double PeriodOf(double seconds) {
+    return seconds > Time::kTolerance ? seconds : 0;
+}
+
+/// The clocks of this frame, read once for all the timers.
+struct Clocks {
+    std::int64_t frame = Time::Frame();
+    double now = Time::Now();
+    double realNow = Time::RealNow();
+};
+
+void Fire(Timer& timer, const Clocks& clocks) {
+    if (timer.startFrame == clocks.frame) return;
     if (timer.period <= 0) return Tick(timer);
-    const double now = NowOn(timer.clock);
+    const double now = timer.clock == Clock::Game ? clocks.now : clocks.realNow;
+    // Nearly every timer is waiting, and so is over here.
+    if (timer.due > now + Time::kTolerance) return;
     timer.due = std::max(timer.due, now - timer.period * kMostTicksInAFrame);
-    while (timer.due <= now + Time::kTolerance && !timer.observer.IsDisposed()) {
+    while (timer.due <= now + Time::kTolerance && !timer.IsDisposed()) {
         timer.due += timer.period;
         Tick(timer);
     }
@@ -47,14 +69,19 @@ void Fire(Timer& timer) {
 }  // namespace
 
 Observable<int> Interval(double seconds, Clock clock) {
-    const double period = seconds > Time::kTolerance ? seconds : 0;
+    const double period = PeriodOf(seconds);
     return Observable<int>([period, clock](const Observer<int>& observer) {
-        timers.push_back(std::make_unique<Timer>(Timer{observer, clock, period, NowOn(clock) + period, Time::Frame()}));
+        timers.push_back(
+            std::make_unique<Timer>(Timer{clock, period, NowOn(clock) + period, Time::Frame(), observer, {}}));
     });
 }
 
 Observable<Unit> After(double seconds, Clock clock) {
-    return Interval(seconds, clock).Take(1).AsUnit();
+    const double period = PeriodOf(seconds);
+    return Observable<Unit>([period, clock](const Observer<Unit>& observer) {
+        timers.push_back(
+            std::make_unique<Timer>(Timer{clock, period, NowOn(clock) + period, Time::Frame(), {}, observer}));
+    });
 }
 
 Observable<Unit> EveryFrame() {
@@ -62,8 +89,9 @@ Observable<Unit> EveryFrame() {
 }
 
 void Advance() {
-    for (std::size_t i = 0, count = timers.size(); i < count; ++i) Fire(*timers[i]);
-    std::erase_if(timers, [](const auto& timer) { return timer->observer.IsDisposed(); });
+    const Clocks clocks;
+    for (std::size_t i = 0, count = timers.size(); i < count; ++i) Fire(*timers[i], clocks);
+    std::erase_if(timers, [](const auto& timer) { return timer->IsDisposed(); });
 }
 
 }  // namespace hearthline::Timers

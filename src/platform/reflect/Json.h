@@ -15,6 +15,9 @@ using Json = nlohmann::ordered_json;
 /// Throws `DataError` for a text that is malformed or nested unreasonably deep.
 Json ParseJson(std::string_view text);
 
+/// How many times parsing in this thread has compared two keys: about one for each key that an object repeats.
+std::size_t KeyComparisons();
+
 /// The saved form: compact, every described field in order, a reactive property as {"value":n},
 /// a vector as {"x":..,"y":..}, an empty optional as null.
 std::string WriteSavedJson(const Value& value);

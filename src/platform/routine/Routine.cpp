@@ -4,6 +4,7 @@
 #include "platform/core/Static.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,16 +16,22 @@ public:
     RoutineTask(Routine routine, Subscription lifetime, std::function<void()> onEnd)
         : _routine(std::move(routine)), _lifetime(std::move(lifetime)), _onEnd(std::move(onEnd)) {}
 
+    /// The tasks that wait for this frame's end, so that its turn need not look at all the others. A task that is
+    /// over stays listed until it is removed.
+    static inline Static<std::vector<RoutineTask*>> waitingForEndOfFrame;
+    /// The order in which tasks started.
+    std::uint64_t serial = ++startedTasks;
+
     bool IsOver() const { return _lifetime.IsDisposed(); }
 
-    /// Runs on until the next wait.
-    void Step() {
-        if (!Guarded([this] { Resume(); })) _lifetime.Dispose();
+    /// Runs on until the next wait; only for a task that is not over.
+    void Step(std::int64_t frame = Time::Frame()) {
+        if (!Guarded([this, frame] { Resume(frame); })) _lifetime.Dispose();
     }
 
-    void StepIfDue(bool isEndOfFrame) {
+    void StepIfDue(bool isEndOfFrame, std::int64_t frame) {
         if (isEndOfFrame != (_wait == Wait::Kind::EndOfFrame) || IsOver()) return;
-        if (IsDue()) Step();
+        if (IsDue(frame)) Step(frame);
     }
 
     void PrefetchFrame() const {
@@ -44,8 +51,8 @@ private:
         }
     }
 
-    bool IsDue() const {
-        const bool isLaterFrame = Time::Frame() > _waitFrame;
+    bool IsDue(std::int64_t frame) const {
+        const bool isLaterFrame = frame > _waitFrame;
         switch (_wait) {
             case Wait::Kind::NextFrame: return isLaterFrame;
             case Wait::Kind::GameTime: return isLaterFrame && Time::Now() + Time::kTolerance >= _due;
@@ -58,26 +65,31 @@ private:
         }
     }
 
-    void Resume() {
-        while (!IsOver()) {
+    void Resume(std::int64_t frame) {
+        do {
             Routine::Handle current = Innermost();
             if (!current) return _lifetime.Dispose();
             current.promise()._wait = {};
             current.resume();
             if (_routine._handle.done()) return Finish();
-            if (BeginWait(current.promise())) return;
-        }
+            if (BeginWait(current.promise(), frame)) return;
+        } while (!IsOver());
     }
 
     /// False when there is nothing to wait for.
-    bool BeginWait(const Promise& promise) {
+    bool BeginWait(const Promise& promise, std::int64_t frame) {
         _wait = promise._wait.kind;
-        _waitFrame = Time::Frame();
-        if (_wait == Wait::Kind::GameTime) _due = Time::Now() + promise._wait.seconds;
-        if (_wait == Wait::Kind::RealTime) _due = Time::RealNow() + promise._wait.seconds;
-        if (_wait != Wait::Kind::Subscription) return _wait != Wait::Kind::Nothing;
-        if (promise._ownsAwaited && IsOver()) promise._awaited.Dispose();
-        return !promise._awaited.IsDisposed();
+        _waitFrame = frame;
+        switch (_wait) {
+            case Wait::Kind::NextFrame: return true;
+            case Wait::Kind::EndOfFrame: waitingForEndOfFrame.push_back(this); return true;
+            case Wait::Kind::GameTime: _due = Time::Now() + promise._wait.seconds; return true;
+            case Wait::Kind::RealTime: _due = Time::RealNow() + promise._wait.seconds; return true;
+            case Wait::Kind::Subscription:
+                if (promise._ownsAwaited && IsOver()) promise._awaited.Dispose();
+                return !promise._awaited.IsDisposed();
+            default: return false;
+        }
     }
 
     void Finish() {
@@ -93,25 +105,31 @@ private:
     Wait::Kind _wait = Wait::Kind::Nothing;
     std::int64_t _waitFrame = 0;
     double _due = 0;
+
+    static inline Static<std::uint64_t> startedTasks;
 };
 
 namespace {
 
 Static<std::vector<std::unique_ptr<RoutineTask>>> tasks;
+Static<std::vector<RoutineTask*>> endOfFrameTurn;
 
 void Start(Routine routine, const Subscription& lifetime, std::function<void()> onEnd) {
     auto task = std::make_unique<RoutineTask>(std::move(routine), lifetime, std::move(onEnd));
-    task->Step();
-    if (!task->IsOver()) tasks.push_back(std::move(task));
+    if (!task->IsOver()) task->Step();
+    if (!task->IsOver()) return tasks.push_back(std::move(task));
+    std::erase(RoutineTask::waitingForEndOfFrame, task.get());
 }
 
-void StepAll(bool isEndOfFrame) {
-    // A crowd's routines outgrow the processor's cache, so those that come next are fetched early.
+void StepAll() {
+    // A crowd's routines outgrow the processor's cache, so those that come next are fetched early. A prefetch
+    // never faults, so that of a task that is over does no harm.
     constexpr std::size_t kLead = 4;
+    const std::int64_t frame = Time::Frame();
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         if (i + 2 * kLead < count) __builtin_prefetch(tasks[i + 2 * kLead].get());
-        if (!isEndOfFrame && i + kLead < count && !tasks[i + kLead]->IsOver()) tasks[i + kLead]->PrefetchFrame();
-        tasks[i]->StepIfDue(isEndOfFrame);
+        if (i + kLead < count) tasks[i + kLead]->PrefetchFrame();
+        tasks[i]->StepIfDue(false, frame);
     }
 }
 
@@ -119,11 +137,6 @@ void StepAll(bool isEndOfFrame) {
 
 Routine::promise_type::~promise_type() {
     if (_ownsAwaited) _awaited.Dispose();
-}
-
-Routine::promise_type::Suspension Routine::promise_type::await_transform(Wait wait) {
-    _wait = wait;
-    return {{}, this};
 }
 
 Routine::promise_type::Suspension Routine::promise_type::await_transform(Routine&& nested) {
@@ -172,12 +185,23 @@ Observable<Unit> FromRoutine(std::function<Routine()> makeRoutine) {
 }
 
 void Routines::Advance() {
-    StepAll(false);
+    StepAll();
 }
 
 void Routines::AdvanceAtEndOfFrame() {
-    StepAll(true);
-    std::erase_if(tasks, [](const auto& task) { return task->IsOver(); });
+    // Those that begin to wait during this turn wait for the next frame's end.
+    endOfFrameTurn.clear();
+    std::vector<RoutineTask*>& turn = endOfFrameTurn;
+    std::swap(turn, static_cast<std::vector<RoutineTask*>&>(RoutineTask::waitingForEndOfFrame));
+    std::sort(turn.begin(), turn.end(),
+              [](const RoutineTask* a, const RoutineTask* b) { return a->serial < b->serial; });
+
+    const std::int64_t frame = Time::Frame();
+    for (RoutineTask* task : turn) task->StepIfDue(true, frame);
+
+    const auto isOver = [](const auto& task) { return task->IsOver(); };
+    std::erase_if(RoutineTask::waitingForEndOfFrame, isOver);
+    std::erase_if(tasks, isOver);
 }
 
 }  // namespace hearthline

@@ -86,10 +86,16 @@ public:
     struct Suspension : coroutines::suspend_always {
         promise_type* promise;
 
-        void await_resume() const { promise->FinishWaiting(); }
+        void await_resume() const {
+            // A plain wait, the most common by far, leaves nothing to finish.
+            if (promise->HasWaitToFinish()) promise->FinishWaiting();
+        }
     };
 
-    Suspension await_transform(Wait wait);
+    Suspension await_transform(Wait wait) {
+        _wait = wait;
+        return {{}, this};
+    }
     Suspension await_transform(Routine&& nested);
     Suspension await_transform(Routine& nested) { return await_transform(std::move(nested)); }
     Suspension await_transform(const Subscription& subscription);
@@ -107,6 +113,7 @@ private:
 
     /// Throws the error, if any, with which the awaited routine or stream ended.
     void FinishWaiting();
+    bool HasWaitToFinish() const { return _nested._handle || _error || _ownsAwaited || !_awaited.IsDisposed(); }
 
     EntityId _owner;
     Wait _wait;

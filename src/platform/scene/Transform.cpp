@@ -12,7 +12,9 @@ Vec3 Unscaled(Vec3 vector, Vec3 scale, Vec3 otherwise) {
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
-    if (std::exchange(_localPosition, position) != position) Invalidate();
+    if (_localPosition == position) return;
+    _localPosition = position;
+    Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
@@ -51,10 +53,16 @@ void Transform::SetWorldPlacement(const Placement& placement) {
     SetLocalScale(parent ? Unscaled(placement.scale, parent->WorldScale(), _localScale) : placement.scale);
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+void Transform::RecomputeInverse() const {
+    if (_stale) Recompute();
     const Transform* parent = ParentOrNull();
-    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return Unscaled(glm::conjugate(_localRotation) * (inParent - LocalPosition()), _localScale, Vec3());
+
+    // Undoes the position, then the rotation, then the scale; an axis scaled to nothing maps to 0.
+    const Mat4 rotation = glm::mat4_cast(glm::conjugate(_localRotation));
+    const Vec3 unscale = Unscaled(Vec3(1), _localScale, Vec3());
+    const Mat4 local = glm::scale(Mat4(1), unscale) * rotation * glm::translate(Mat4(1), -LocalPosition());
+    _worldToLocal = parent ? local * parent->WorldToLocal() : local;
+    _inverseStale = false;
 }
 
 Transform* Transform::ParentOrNull() const {
@@ -71,6 +79,7 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
 }
 
 void Transform::Invalidate() {
+    _inverseStale = true;
     // Whatever lies below a stale transform is stale already.
     if (std::exchange(_stale, true)) return;
     for (int i = 0; i < ChildCount(); ++i) Child(i).Invalidate();

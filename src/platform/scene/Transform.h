@@ -38,7 +38,17 @@ public:
     }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
     /// An axis that is scaled to nothing comes back as 0.
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 InverseTransformPoint(Vec3 world) const {
+        // The last row of an affine map is (0, 0, 0, 1), so it is left out.
+        const Mat4& toLocal = WorldToLocal();
+        return Vec3(toLocal[0]) * world.x + Vec3(toLocal[1]) * world.y + Vec3(toLocal[2]) * world.z + Vec3(toLocal[3]);
+    }
+    /// The inverse of `LocalToWorld`, kept until the placement changes, so that setting a world position does not
+    /// walk the parents.
+    const Mat4& WorldToLocal() const {
+        if (_stale || _inverseStale) RecomputeInverse();
+        return _worldToLocal;
+    }
 
     /// Null unless it is a rectangle.
     virtual RectTransform* AsRect() { return nullptr; }
@@ -67,13 +77,16 @@ private:
     virtual void CopyPlacement(const Transform& source);
     virtual void OnRecompute() const {}
     void Recompute() const;
+    void RecomputeInverse() const;
 
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
+    mutable Mat4 _worldToLocal{1};
     mutable std::uint32_t _version = 0;
     mutable bool _stale = true;
+    mutable bool _inverseStale = true;
 
     friend class RectTransform;
     DESCRIBE(Transform, Component)

@@ -14,6 +14,12 @@ constexpr float kOvershoot = 1.70158F;
 
 template <int Power>
 float Polynomial(float t) {
+    // Up to the cube, products of doubles round as the power does, and cost far less.
+    if constexpr (Power <= 3) {
+        double power = t;
+        for (int factor = 1; factor < Power; ++factor) power *= t;
+        return static_cast<float>(power);
+    }
     return static_cast<float>(std::pow(t, Power));
 }
 

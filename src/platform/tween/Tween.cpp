@@ -30,12 +30,20 @@ namespace {
 
 Static<std::vector<std::shared_ptr<TweenState>>> tweens;
 
-void AdvanceOne(TweenState& tween) {
-    if (tween.target.Identity().IsSet() && !tween.target) tween.lifetime.Dispose();
-    if (tween.lifetime.IsDisposed() || tween.startFrame == Time::Frame()) return;
-    if (!tween.isOnRealTime && Time::Delta() == 0) return;
+/// The clocks of this frame, read once for all the tweens.
+struct Clocks {
+    std::int64_t frame = Time::Frame();
+    float delta = Time::Delta();
+    double now = Time::Now();
+    double realNow = Time::RealNow();
+};
 
-    const double age = tween.isOnRealTime ? Time::RealNow() - tween.realStart : Time::Now() - tween.gameStart;
+void AdvanceOne(TweenState& tween, const Clocks& clocks) {
+    if (tween.target.Identity().IsSet() && !tween.target) tween.lifetime.Dispose();
+    if (tween.lifetime.IsDisposed() || tween.startFrame == clocks.frame) return;
+    if (!tween.isOnRealTime && clocks.delta == 0) return;
+
+    const double age = tween.isOnRealTime ? clocks.realNow - tween.realStart : clocks.now - tween.gameStart;
     const double elapsed = age - tween.delay;
     if (elapsed < -Time::kTolerance) return;
 
@@ -44,7 +52,12 @@ void AdvanceOne(TweenState& tween) {
     const bool isOver = !isEndless && elapsed + Time::kTolerance >= tween.duration * (lastPass + 1);
     double pass = lastPass;
     double fraction = 1;
-    if (!isOver && tween.duration > 0) fraction = std::modf(std::max(elapsed, 0.0) / tween.duration, &pass);
+    if (!isOver && tween.duration > 0) {
+        const double passes = std::max(elapsed, 0.0) / tween.duration;
+        // Most tweens make one pass, and are in the first.
+        pass = 0;
+        fraction = passes < 1 ? passes : std::modf(passes, &pass);
+    }
     if (tween.loopType == LoopType::BackAndForth && std::fmod(pass, 2) == 1) fraction = 1 - fraction;
 
     tween.apply(Eased(tween.ease, static_cast<float>(fraction)));
@@ -136,9 +149,10 @@ void KillAll(const Entity& target) {
 }
 
 void Advance() {
+    const Clocks clocks;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
-        if (!Guarded([&] { AdvanceOne(tween); })) tween.lifetime.Dispose();
+        if (!Guarded([&] { AdvanceOne(tween, clocks); })) tween.lifetime.Dispose();
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->lifetime.IsDisposed(); });
 }

@@ -76,6 +76,22 @@ TEST_F(HumanViewTest, FullHousesPassAPersonOnButNeverBackToItsFirstSender) {
     EXPECT_EQ(Board().HumanCount(), 0);
 }
 
+TEST_F(HumanViewTest, ARingOfFullHousesPassesAPersonRoundOnlyOnce) {
+    Start({Record(kPlayer, -10, 0, 5), Record(kPlayer, 0, -5, 50), Record(kPlayer, 10, 0, 50),
+           Record(kPlayer, 0, 5, 50)});
+    for (const auto& [from, to] : {std::pair(1, 2), {2, 3}, {3, 1}}) {
+        House(from).SetTarget(House(to), 0);
+        House(from).attacks[0]->DelayAttack.floatValue = 900;
+    }
+    House(0).SetTarget(House(1), 0);
+
+    RunSeconds(20);
+    const int settled = Board().HumanCount();
+    RunSeconds(40);
+    EXPECT_LE(Board().HumanCount(), settled + 2);
+    for (const int house : {1, 2, 3}) EXPECT_EQ(Count(house), 50) << house;
+}
+
 TEST_F(HumanViewTest, ARelayedPersonFightsOnItsNewLink) {
     Start({Record(kPlayer, -10, -10, 5), Record(kPlayer, 0, -10, 50), Record(kRed, 0, 10, 5)});
     House(1).SetTarget(House(2), 0);

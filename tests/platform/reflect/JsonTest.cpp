@@ -2,7 +2,9 @@
 
 #include "platform/core/Errors.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace hearthline {
 namespace {
@@ -56,6 +58,55 @@ TEST(SavedJson, RefusesWhatDoesNotFitAndSaysWhere) {
     for (const auto& row : cases) {
         EXPECT_THAT([&] { FromJson<SavedSample>(row.first); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(row.second)));
+    }
+}
+
+/// {"k<first>":0,...} with `count` keys counting down, so that their order is not that of their names.
+std::string KeysDown(int count, int first = 0) {
+    std::string text;
+    for (int i = count - 1; i >= 0; --i) text += fmt::format("{}\"k{}\":{}", text.empty() ? "" : ",", first + i, i);
+    return "{" + text + "}";
+}
+
+TEST(JsonDocument, KeepsTheOrderOfItsKeysAndTheLastValueOfARepeatedOne) {
+    // Small objects are searched in a different way from large ones.
+    for (const int keys : {3, 9, 40}) {
+        SCOPED_TRACE(keys);
+        const std::string text = KeysDown(keys);
+        std::string repeated = text;
+        repeated.insert(repeated.size() - 1, R"(,"k1":"last","k0":[])");
+        std::string expected = text;
+        expected.replace(expected.find(R"("k1":1)"), 6, R"("k1":"last")");
+        expected.replace(expected.find(R"("k0":0)"), 6, R"("k0":[])");
+
+        EXPECT_EQ(ParseJson(text).dump(), text);
+        EXPECT_EQ(ParseJson(repeated).dump(), expected);
+    }
+}
+
+TEST(JsonDocument, ComparesKeysAboutOnceForEachRepeatedOne) {
+    constexpr int kMany = 20000;
+    std::string smallObjects;
+    for (int i = 0; i < kMany / 8; ++i) smallObjects += (i == 0 ? "" : ",") + KeysDown(8);
+    const std::string wide = KeysDown(kMany);
+    const std::string twice = wide.substr(0, wide.size() - 1) + "," + KeysDown(kMany).substr(1);
+    const std::string nested = fmt::format(R"({{"a":{},"b":{{"c":{}}},"d":{}}})", wide, wide, KeysDown(kMany, kMany));
+
+    const struct {
+        const char* shape;
+        std::string text;
+        int keys;
+    } cases[] = {
+        {"one object with many keys", wide, kMany},
+        {"each key twice", twice, 2 * kMany},
+        {"objects within objects", nested, 3 * kMany + 4},
+        {"many small objects", "[" + smallObjects + "]", kMany},
+    };
+    for (const auto& row : cases) {
+        const std::size_t before = KeyComparisons();
+        ParseJson(row.text);
+        // A small object is searched through, which costs a few more for each key.
+        EXPECT_LE(KeyComparisons() - before, 4 * row.keys) << row.shape;
     }
 }
 

@@ -32,6 +32,12 @@ Routine Outer(Steps* steps) {
     Note(steps, "end");
 }
 
+Routine AtFrameEnd(Steps* steps, std::string name, bool waitsAFrameFirst) {
+    if (waitsAFrameFirst) co_await NextFrame();
+    co_await EndOfFrame();
+    Note(steps, name);
+}
+
 /// Counts frames, and runs an action in each.
 class Counter : public Component {
 public:
@@ -49,6 +55,15 @@ TEST_F(RoutineTest, WaitsAndNestedRoutinesResumeInTheirFrames) {
     RunRoutine(Outer(&steps), [&] { Note(&steps, "done"); });
     RunSeconds(1);
     EXPECT_THAT(steps, ElementsAre("start 0", "frame 1", "inner 1", "inner 2", "end 32", "done 32"));
+}
+
+TEST_F(RoutineTest, FrameEndsComeInTheOrderInWhichTheRoutinesStarted) {
+    Steps steps;
+    RunRoutine(AtFrameEnd(&steps, "first", true));
+    RunRoutine(AtFrameEnd(&steps, "second", false));
+    RunRoutine(AtFrameEnd(&steps, "stopped", false)).Dispose();
+    RunFrames(2);
+    EXPECT_THAT(steps, ElementsAre("first 1", "second 1"));
 }
 
 TEST_F(RoutineTest, OnlyAComponentsOwnRoutineEndsWithDeactivationAndBothWithDestruction) {

@@ -105,6 +105,28 @@ TEST_F(SceneObjectTest, PlacementFollowsTheParentAndCanBeKeptAcrossAMove) {
     ExpectNear(LookRotation({-3, 0, 0}) * kForward, -kRight);
 }
 
+TEST_F(SceneObjectTest, AWorldPositionLandsWhereItWasPutAfterAnyParentMoves) {
+    SceneObject& grandparent = Scenes::Build(R"({"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": 2,
+                                                 "children": [{"rotation": [30, 0, 0], "children": [{}]}]})");
+    Transform& parent = grandparent.Child(0).GetTransform();
+    Transform& child = parent.Child(0).GetTransform();
+    child.SetPosition({4, 5, 6});
+    ExpectNear(child.Position(), {4, 5, 6});
+
+    grandparent.GetTransform().SetPosition({-7, 0, 1});
+    parent.SetLocalScale({0.5F, 3, 1});
+    child.SetPosition({4, 5, 6});
+    ExpectNear(child.Position(), {4, 5, 6});
+    ExpectNear(parent.InverseTransformPoint(child.Position()), child.LocalPosition());
+
+    // An axis scaled to nothing keeps nothing of the position along it.
+    parent.SetLocalRotation({});
+    parent.SetLocalScale({1, 0, 1});
+    child.SetPosition({4, 5, 6});
+    EXPECT_EQ(child.LocalPosition().y, 0);
+    ExpectNear(child.Position(), {4, 0, 6});
+}
+
 TEST_F(SceneObjectTest, RectanglesFollowTheirParentsSize) {
     SceneObject& parent = Scenes::Build(R"({"rect": {"size": [200, 100]}, "children": [
         {"rect": {"fill": [10, 20, 30, 40]}}, {"rect": {"anchor": [1, 1], "position": [-5, -5]}}]})");

@@ -23,6 +23,14 @@ Observable<std::string> AskServer() {
     return url.empty() ? NextFrameAnswer("{}") : Http::GetText(url);
 }
 
+/// Most values are texts or whole numbers, which need no writer.
+std::string TextOf(Json& value) {
+    if (value.is_string()) return std::move(value.get_ref<std::string&>());
+    if (value.is_number_unsigned()) return std::to_string(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+    return value.dump();
+}
+
 }  // namespace
 
 HttpRemoteValues::HttpRemoteValues() {
@@ -33,13 +41,12 @@ HttpRemoteValues::HttpRemoteValues() {
 }
 
 RemoteValues HttpRemoteValues::Parse(std::string_view text) {
-    const Json document = ParseJson(text);
+    Json document = ParseJson(text);
     if (!document.is_object()) throw DataError("the remote values are not a JSON object");
 
     RemoteValues values;
-    for (const auto& member : document.items()) {
-        const Json& value = member.value();
-        if (!value.is_null()) values[member.key()].text = value.is_string() ? value.get<std::string>() : value.dump();
+    for (auto& [name, value] : document.get_ref<Json::object_t&>()) {
+        if (!value.is_null()) values.emplace_hint(values.end(), name, RemoteValue{TextOf(value)});
     }
     return values;
 }
