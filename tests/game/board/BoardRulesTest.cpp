@@ -88,7 +88,9 @@ TEST_F(BoardRulesTest, OppositeLinksRunSideBySideAtFullLengthWhileBothExist) {
     Link(1, 0);
     EXPECT_FLOAT_EQ(Tiling(0), whole);
     EXPECT_FLOAT_EQ(Tiling(1), whole);
-    const auto [left, right] = std::minmax(Across(0), Across(1));
+    const auto first = Across(0);
+    const auto second = Across(1);
+    const auto [left, right] = std::minmax(first, second);
     EXPECT_EQ(left, std::pair(-2 * width, 0.0F));
     EXPECT_EQ(right, std::pair(0.0F, 2 * width));
 
