@@ -1,10 +1,10 @@
+#include "allocations/Allocations.h"
 #include "platform/canvas/controls/Button.h"
 #include "platform/canvas/graphics/RawImage.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/render/Texture.h"
 #include "services/promotion/CrossAppManager.h"
 #include "services/promotion/LocalCrossAppItemView.h"
-#include "support/Allocations.h"
 #include "support/ServiceTest.h"
 
 #include <set>
@@ -68,6 +68,8 @@ TEST_F(CrossPromotionTest, TheStripShowsOnlyWhenAskedToAndOnlyWithATile) {
 
 TEST_F(CrossPromotionTest, AShowingAfterTheFirstAllocatesNothing) {
     if (!CountsAllocations()) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    // A direct call, which no compiler may leave out, shows that the count is of this program's `new`.
+    ASSERT_EQ(AllocationsOf([] { ::operator delete(::operator new(1)); }), 1);
     Start(R"({"15": "sku_basil,sku_ember,sku_harb", "16": {"list_view_ads": [)" + Entry("one") + "]}}");
     RunSeconds(2);
     ShowTitles();

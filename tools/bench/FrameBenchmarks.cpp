@@ -1,3 +1,4 @@
+#include "allocations/Allocations.h"
 #include "bench/Benchmarks.h"
 #include "bench/Figures.h"
 #include "bench/Meters.h"

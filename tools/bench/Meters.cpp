@@ -3,8 +3,6 @@
 #include "platform/core/Errors.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
 #include <numeric>
 
 namespace hearthline {
@@ -12,8 +10,6 @@ namespace {
 
 constexpr double kMillisecondsPerSecond = 1e3;
 constexpr double kNanosecondsPerSecond = 1e9;
-
-thread_local std::int64_t allocationCount = 0;
 
 }  // namespace
 
@@ -37,22 +33,4 @@ double Stopwatch::Now() const {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNanosecondsPerSecond;
 }
 
-std::int64_t AllocationCount() {
-    return allocationCount;
-}
-
 }  // namespace hearthline
-
-void* operator new(std::size_t size) {
-    ++hearthline::allocationCount;
-    if (void* block = std::malloc(std::max<std::size_t>(size, 1))) return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t /*size*/) noexcept {
-    std::free(block);
-}

@@ -38,7 +38,4 @@ private:
     std::vector<double> _laps;
 };
 
-/// How often this thread has called `operator new`.
-std::int64_t AllocationCount();
-
 }  // namespace hearthline

@@ -1,4 +1,4 @@
-#include "support/Allocations.h"
+#include "allocations/Allocations.h"
 
 #include <cstdlib>
 #include <new>
