@@ -69,6 +69,9 @@ void HumanView::SetupMove() {
     const Ref<Transform> parent = GetTransform().Parent();
     _localFrom = parent ? parent->InverseTransformPoint(_from) : _from;
     _localTo = parent ? parent->InverseTransformPoint(_to) : _to;
+    // Sideways as a link's strip is, so that a person stays on the strip of its own way.
+    const Vec3 right = LookRotation(_to - _from) * kRight;
+    _localRight = parent ? parent->InverseTransformPoint(_from + right) - _localFrom : right;
 
     LeaveLane();
     _lane = Data->from->LaneTo(*Data->to);
@@ -76,8 +79,8 @@ void HumanView::SetupMove() {
     _column = _lane->Join(*this, Data->color, _time);
 
     GetTransform().SetRotation(LookRotation(_to - _from));
-    GetTransform().SetPosition(_from);
-    SetProgress(0);
+    _progress = 0;
+    UpdateProgress(0);
 }
 
 Routine HumanView::Walk() {
@@ -119,7 +122,8 @@ void HumanView::SetProgress(float progress) {
 void HumanView::UpdateProgress(float walked) {
     if (!Data) return;
 
-    GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked));
+    const float aside = _lane ? _lane->Aside() : 0;
+    GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked) + _localRight * aside);
     if (_lane) _lane->NoteProgress(_column, walked);
 }
 

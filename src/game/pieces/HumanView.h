@@ -73,6 +73,8 @@ private:
     /// The same in the parent's space.
     Vec3 _localFrom;
     Vec3 _localTo;
+    /// One unit to the right of the way, in the parent's space.
+    Vec3 _localRight;
     Subscription _moveDisposable;
     std::shared_ptr<Lane> _lane;
     std::shared_ptr<Lane> _oncoming;
