@@ -69,9 +69,6 @@ void HumanView::SetupMove() {
     const Ref<Transform> parent = GetTransform().Parent();
     _localFrom = parent ? parent->InverseTransformPoint(_from) : _from;
     _localTo = parent ? parent->InverseTransformPoint(_to) : _to;
-    // Sideways as a link's strip is, so that a person stays on the strip of its own way.
-    const Vec3 right = LookRotation(_to - _from) * kRight;
-    _localRight = parent ? parent->InverseTransformPoint(_from + right) - _localFrom : right;
 
     LeaveLane();
     _lane = Data->from->LaneTo(*Data->to);
@@ -80,6 +77,7 @@ void HumanView::SetupMove() {
 
     GetTransform().SetRotation(LookRotation(_to - _from));
     _progress = 0;
+    MoveAside(_lane->Aside());
     UpdateProgress(0);
 }
 
@@ -122,9 +120,21 @@ void HumanView::SetProgress(float progress) {
 void HumanView::UpdateProgress(float walked) {
     if (!Data) return;
 
-    const float aside = _lane ? _lane->Aside() : 0;
-    GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked) + _localRight * aside);
+    GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked));
     if (_lane) _lane->NoteProgress(_column, walked);
+}
+
+void HumanView::MoveAside(float distance) {
+    if (distance == 0) return;
+
+    // Across the way as a link's strip is; the ends move rather than each step, which a crowd would pay for.
+    const Vec3 shift = LookRotation(_to - _from) * kRight * distance;
+    const Ref<Transform> parent = GetTransform().Parent();
+    const Vec3 localShift =
+        parent ? parent->InverseTransformPoint(_from + shift) - parent->InverseTransformPoint(_from) : shift;
+    _localFrom += localShift;
+    _localTo += localShift;
+    UpdateProgress(_progress);
 }
 
 void HumanView::CollectOpponents(std::vector<Ref<HumanView>>& opponents) const {

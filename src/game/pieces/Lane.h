@@ -23,7 +23,8 @@ public:
     /// How far to the right of the line between the houses, as the sender sees it, its people are drawn: the middle
     /// of the link's strip.
     float Aside() const { return _aside; }
-    void SetAside(float aside) { _aside = aside; }
+    /// Moves those on their way with it.
+    void SetAside(float aside);
 
 private:
     struct Column {
