@@ -76,8 +76,9 @@ void HumanView::SetupMove() {
     _column = _lane->Join(*this, Data->color, _time);
 
     GetTransform().SetRotation(LookRotation(_to - _from));
-    GetTransform().SetPosition(_from);
-    SetProgress(0);
+    _progress = 0;
+    MoveAside(_lane->Aside());
+    UpdateProgress(0);
 }
 
 Routine HumanView::Walk() {
@@ -121,6 +122,19 @@ void HumanView::UpdateProgress(float walked) {
 
     GetTransform().SetLocalPosition(Lerp(_localFrom, _localTo, walked));
     if (_lane) _lane->NoteProgress(_column, walked);
+}
+
+void HumanView::MoveAside(float distance) {
+    if (distance == 0) return;
+
+    // Across the way as a link's strip is; the ends move rather than each step, which a crowd would pay for.
+    const Vec3 shift = LookRotation(_to - _from) * kRight * distance;
+    const Ref<Transform> parent = GetTransform().Parent();
+    const Vec3 localShift =
+        parent ? parent->InverseTransformPoint(_from + shift) - parent->InverseTransformPoint(_from) : shift;
+    _localFrom += localShift;
+    _localTo += localShift;
+    UpdateProgress(_progress);
 }
 
 void HumanView::CollectOpponents(std::vector<Ref<HumanView>>& opponents) const {

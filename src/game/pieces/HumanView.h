@@ -46,6 +46,8 @@ public:
     float Progress() const { return _progress; }
     /// Each change moves the person.
     void SetProgress(float progress);
+    /// Moves the way it walks this far to the right, as its sender sees it, to keep to the middle of its link's strip.
+    void MoveAside(float distance);
     /// One blow of a head-on fight.
     void OnHit();
     /// Adds the living people of other sides whom this one has met or passed on its link.

@@ -3,6 +3,7 @@
 #include "game/pieces/HumanView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hearthline {
 
@@ -40,6 +41,17 @@ void Lane::CollectOpponents(int owner, float progress, std::vector<Ref<HumanView
             if (column.isInOrder && progress + walked < 1) break;
             column.lead = std::max(column.lead, walked);
             if (progress + walked >= 1) opponents.push_back(other);
+        }
+    }
+}
+
+void Lane::SetAside(float aside) {
+    const float change = aside - std::exchange(_aside, aside);
+    if (change == 0) return;
+
+    for (const Column& column : _columns) {
+        for (const Ref<HumanView>& person : column.people) {
+            if (person) person->MoveAside(change);
         }
     }
 }

@@ -20,6 +20,12 @@ public:
     /// Adds the people of other sides who have come as far as an oncoming person at this progress.
     void CollectOpponents(int owner, float progress, std::vector<Ref<HumanView>>& opponents);
 
+    /// How far to the right of the line between the houses, as the sender sees it, its people are drawn: the middle
+    /// of the link's strip.
+    float Aside() const { return _aside; }
+    /// Moves those on their way with it.
+    void SetAside(float aside);
+
 private:
     struct Column {
         int owner = 0;
@@ -35,6 +41,7 @@ private:
     int ColumnOf(int owner);
 
     std::vector<Column> _columns;
+    float _aside = 0;
 };
 
 }  // namespace hearthline

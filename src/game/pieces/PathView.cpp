@@ -1,6 +1,7 @@
 #include "game/pieces/PathView.h"
 
 #include "data/databases/GamePlaySettings.h"
+#include "game/houses/HouseView.h"
 #include "platform/core/Errors.h"
 #include "platform/render/drawables/MeshRenderer.h"
 #include "platform/render/mesh/Mesh.h"
@@ -30,6 +31,7 @@ Vertex Corner(Vec3 position, Vec2 uv) {
 
 void PathView::Return() {
     BaseTowerGameView::Return();
+    PlacePeople(0);
     FromHouse = nullptr;
     ToHouse = nullptr;
 }
@@ -47,7 +49,14 @@ void PathView::UpdatePath(Vec3 from, Vec3 to) {
 }
 
 void PathView::Redraw(bool besideTwin) {
-    createMesh(glm::length(vec), besideTwin ? width : 0);
+    const float aside = besideTwin ? width : 0;
+    createMesh(glm::length(vec), aside);
+    PlacePeople(aside);
+}
+
+void PathView::PlacePeople(float aside) const {
+    // The drag's preview joins no houses.
+    if (FromHouse && ToHouse) FromHouse->LaneTo(*ToHouse)->SetAside(aside);
 }
 
 void PathView::SetColor(int owner, bool /*drag*/) {

@@ -39,6 +39,8 @@ public:
 
 private:
     void createMesh(float length, float aside = 0);
+    /// Puts the people of this way on the middle of its strip.
+    void PlacePeople(float aside) const;
     void Paint(Color color) const;
 
     Color _color;

@@ -84,6 +84,13 @@ TEST_F(BoardPointerTest, ADragFromAHouseWithNoFreeSlotLooksBlockedWhileTheFinger
     Release();
     EXPECT_THAT(Links(4), ElementsAre(1));
 
+    // A press where the last one was moves nothing, so the press alone must show it.
+    for (int press = 0; press < 2; ++press) {
+        Press(-10, 10);
+        EXPECT_TRUE(LooksBlocked()) << press;
+        Release();
+    }
+
     Press(0, -10);
     EXPECT_FALSE(LooksBlocked());
     MoveTo(-5, 0);

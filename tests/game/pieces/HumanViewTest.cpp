@@ -1,4 +1,8 @@
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "support/BoardTest.h"
+
+#include <map>
 
 namespace hearthline {
 namespace {
@@ -11,6 +15,19 @@ protected:
         houses[0].houseType = playersKind;
         houses[1].houseType = redsKind;
         Start(houses);
+    }
+
+    /// How far the person is to the right of the link's centre line, as its sender sees it.
+    static float Across(const HumanView& person, const PathView& link) {
+        return link.GetTransform().InverseTransformPoint(person.GetTransform().Position()).x;
+    }
+
+    static bool IsOnStrip(const HumanView& person, const PathView& link) {
+        const std::vector<Vertex>& corners = link.meshFilter->mesh->GetGeometry().vertices;
+        const auto [left, right] = std::minmax_element(corners.begin(), corners.end(),
+                                                       [](auto& a, auto& b) { return a.position.x < b.position.x; });
+        const float across = Across(person, link);
+        return across >= left->position.x && across <= right->position.x;
     }
 };
 
@@ -45,6 +62,45 @@ TEST_F(HumanViewTest, OpponentsFightWhereTheyMeetAndAShieldTakesOneMoreBlow) {
     RunSeconds(5);
     EXPECT_EQ(Count(0) + Count(1), 60);
     EXPECT_EQ(Board().HumanCount(), 0);
+}
+
+TEST_F(HumanViewTest, PeopleWhoOvertakeOnBothSidesOfALinkStillFightWhomTheyMeet) {
+    StartDuel(0, 0);
+    const auto send = [](int from, float speed) -> HumanView& {
+        House(from).houseData.humanSpeed = speed;
+        return SendOne(from, 1 - from);
+    };
+    // A slow walker on each side, overtaken by a fast one; the fast ones meet in the middle.
+    for (const int side : {0, 1}) send(side, 1);
+    RunSeconds(0.5);
+    const HumanView& blue = send(0, 5);
+    const HumanView& red = send(1, 5);
+
+    RunSeconds(1.9);
+    EXPECT_FALSE(blue.IsDead || red.IsDead);
+    RunSeconds(0.2);
+    EXPECT_TRUE(blue.IsDead && red.IsDead);
+}
+
+TEST_F(HumanViewTest, BesideAnOppositeLinkEachSideWalksOnItsOwnStripAndAloneOnTheCentre) {
+    StartDuel(0, 0);
+    Link(0, 1);
+    Link(1, 0);
+    const HumanView& blue = SendOne(0, 1);
+    const HumanView& red = SendOne(1, 0);
+    RunSeconds(1);
+    const PathView& bluesLink = *House(0).attacks[0]->Path;
+    const PathView& redsLink = *House(1).attacks[0]->Path;
+    EXPECT_TRUE(IsOnStrip(blue, bluesLink) && IsOnStrip(red, redsLink));
+    EXPECT_FALSE(IsOnStrip(blue, redsLink) || IsOnStrip(red, bluesLink));
+    EXPECT_NEAR(Across(blue, bluesLink), Across(red, redsLink), 1e-3F);
+
+    // Alone, a link lies on the centre line, and so do the people of both ways.
+    House(1).SetTarget(nullptr, 0);
+    RunFrames();
+    EXPECT_NEAR(Across(blue, bluesLink), 0, 1e-3F);
+    EXPECT_NEAR(Across(red, bluesLink), 0, 1e-3F);
+    EXPECT_FALSE(blue.IsDead || red.IsDead);
 }
 
 TEST_F(HumanViewTest, FriendsAndPeopleOnOtherLinksPassEachOther) {
@@ -134,6 +190,46 @@ TEST_F(HumanViewTest, ItsDeathDoesNotFollowItIntoItsNextLife) {
     EXPECT_EQ(victim.GetTransform().Position().x, 0);
     RunSeconds(3.6);
     EXPECT_EQ(Count(1), 29);
+}
+
+using PersonMeshTest = RuntimeTest;
+
+TEST_F(PersonMeshTest, EveryPersonWalksOnTwoLegsAndSwingsTwoArms) {
+    /// Feet reach below this height; hands do not.
+    constexpr float kAnkle = 0.1F;
+    /// The vertices that swing alike: one limb, or something held.
+    struct Limb {
+        float lowest = std::numeric_limits<float>::max();
+        float leftmost = std::numeric_limits<float>::max();
+        float rightmost = std::numeric_limits<float>::lowest();
+        int vertices = 0;
+    };
+
+    for (const char* kind : {"Plain", "Sword", "Shield", "Knight"}) {
+        const std::shared_ptr<Mesh> person = Mesh::LoadAsset(std::string("Meshes/People/") + kind);
+        ASSERT_TRUE(person) << kind;
+        std::map<std::pair<float, float>, Limb> limbs;
+        for (const Vertex& vertex : person->GetGeometry().vertices) {
+            if (vertex.joint.swing == 0) continue;
+            Limb& limb = limbs[{vertex.joint.pivot, vertex.joint.swing}];
+            limb.lowest = std::min(limb.lowest, vertex.position.y);
+            limb.leftmost = std::min(limb.leftmost, vertex.position.x);
+            limb.rightmost = std::max(limb.rightmost, vertex.position.x);
+            ++limb.vertices;
+        }
+
+        // A pair is a limb on the right and its twin on the left that swings the other way; legs reach the ground.
+        int pairsOfLegs = 0;
+        int pairsOfArms = 0;
+        for (const auto& [joint, limb] : limbs) {
+            const auto twin = limbs.find({joint.first, -joint.second});
+            if (limb.leftmost <= 0 || twin == limbs.end()) continue;
+            if (twin->second.rightmost >= 0 || twin->second.vertices != limb.vertices) continue;
+            ++(limb.lowest < kAnkle ? pairsOfLegs : pairsOfArms);
+        }
+        EXPECT_EQ(pairsOfLegs, 1) << kind;
+        EXPECT_EQ(pairsOfArms, 1) << kind;
+    }
 }
 
 }  // namespace
