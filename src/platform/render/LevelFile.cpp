@@ -9,8 +9,12 @@ namespace hearthline::LevelFile {
 namespace {
 
 constexpr std::string_view kMagic = "HLVL";
-constexpr std::size_t kHeaderBytes = 13;
+constexpr std::size_t kLevelsAt = 12;
+constexpr std::size_t kChannelsAt = 13;
+constexpr std::size_t kHeaderBytes = 14;
 constexpr std::size_t kPixelBytes = sizeof(Pixel);
+/// A grey and solid picture, such as a distance field, stores one channel.
+constexpr std::size_t kGreyBytes = 1;
 /// Shorter runs cost more bytes than they save.
 constexpr std::size_t kShortestRun = 3;
 constexpr unsigned kDigitBits = 7;
@@ -36,18 +40,30 @@ void AppendDigits(std::string& bytes, std::size_t number) {
     bytes.push_back(static_cast<char>(number));
 }
 
-void AppendPixels(std::string& bytes, const Pixel* pixels, std::size_t count) {
-    bytes.append(reinterpret_cast<const char*>(pixels), count * kPixelBytes);
+bool IsGrey(const std::vector<std::vector<Pixel>>& levels) {
+    return std::all_of(levels.begin(), levels.end(), [](const std::vector<Pixel>& level) {
+        return std::all_of(level.begin(), level.end(), [](const Pixel& pixel) {
+            return pixel.r == pixel.g && pixel.r == pixel.b && pixel.a == UINT8_MAX;
+        });
+    });
+}
+
+void AppendPixels(std::string& bytes, const Pixel* pixels, std::size_t count, std::size_t pixelBytes) {
+    if (pixelBytes == kPixelBytes) {
+        bytes.append(reinterpret_cast<const char*>(pixels), count * kPixelBytes);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(pixels[i].r));
 }
 
 /// Runs of equal pixels are one pixel and a count; what lies between them is copied as it is. A count's lowest bit
 /// tells which.
-void AppendLevel(std::string& bytes, const std::vector<Pixel>& pixels) {
+void AppendLevel(std::string& bytes, const std::vector<Pixel>& pixels, std::size_t pixelBytes) {
     std::size_t copied = 0;
     const auto flush = [&](std::size_t end) {
         if (end == copied) return;
         AppendDigits(bytes, (end - copied) << 1U);
-        AppendPixels(bytes, &pixels[copied], end - copied);
+        AppendPixels(bytes, &pixels[copied], end - copied, pixelBytes);
     };
     for (std::size_t start = 0; start < pixels.size();) {
         const auto end =
@@ -57,7 +73,7 @@ void AppendLevel(std::string& bytes, const std::vector<Pixel>& pixels) {
         if (end - start >= kShortestRun) {
             flush(start);
             AppendDigits(bytes, ((end - start) << 1U) | 1U);
-            AppendPixels(bytes, &pixels[start], 1);
+            AppendPixels(bytes, &pixels[start], 1, pixelBytes);
             copied = end;
         }
         start = end;
@@ -68,7 +84,7 @@ void AppendLevel(std::string& bytes, const std::vector<Pixel>& pixels) {
 /// Reads the levels' runs, checking every count against what is left of the level and of the bytes.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+    Reader(std::string_view bytes, std::size_t pixelBytes) : _bytes(bytes), _pixelBytes(pixelBytes) {}
 
     void ReadLevel(std::vector<Pixel>& pixels) {
         for (std::size_t filled = 0; filled < pixels.size();) {
@@ -76,10 +92,11 @@ public:
             const std::size_t count = token >> 1U;
             if (count == 0 || count > pixels.size() - filled) throw FormatError("a run passes the end of its level");
             if ((token & 1U) != 0) {
-                const Pixel pixel = Take(1)[0];
+                Pixel pixel;
+                Copy(&pixel, 1);
                 std::fill_n(&pixels[filled], count, pixel);
             } else {
-                std::memcpy(&pixels[filled], Take(count), count * kPixelBytes);
+                Copy(&pixels[filled], count);
             }
             filled += count;
         }
@@ -99,14 +116,22 @@ private:
         throw FormatError("a count is too long");
     }
 
-    const Pixel* Take(std::size_t count) {
-        if (count > (_bytes.size() - _next) / kPixelBytes) throw FormatError("the levels end too soon");
-        const auto* pixels = reinterpret_cast<const Pixel*>(_bytes.data() + _next);
-        _next += count * kPixelBytes;
-        return pixels;
+    void Copy(Pixel* target, std::size_t count) {
+        if (count > (_bytes.size() - _next) / _pixelBytes) throw FormatError("the levels end too soon");
+        const char* source = _bytes.data() + _next;
+        _next += count * _pixelBytes;
+        if (_pixelBytes == kPixelBytes) {
+            std::memcpy(target, source, count * kPixelBytes);
+            return;
+        }
+        std::transform(source, source + count, target, [](char grey) {
+            const auto value = static_cast<std::uint8_t>(grey);
+            return Pixel{value, value, value, UINT8_MAX};
+        });
     }
 
     std::string_view _bytes;
+    std::size_t _pixelBytes;
     std::size_t _next = kHeaderBytes;
 };
 
@@ -136,16 +161,19 @@ Header Measure(std::string_view bytes) {
         throw FormatError("the size of the picture is out of range");
     }
 
-    Header header{static_cast<int>(width), static_cast<int>(height), start[kHeaderBytes - 1]};
+    Header header{static_cast<int>(width), static_cast<int>(height), start[kLevelsAt], start[kChannelsAt]};
     if (header.levels != 1 && header.levels != FullChain(header.width, header.height)) {
         throw FormatError("the count of levels does not match the size of the picture");
+    }
+    if (header.channels != kGreyBytes && header.channels != kPixelBytes) {
+        throw FormatError("a pixel has neither one channel nor four");
     }
     return header;
 }
 
 std::vector<std::vector<Pixel>> Decode(std::string_view bytes) {
     const Header header = Measure(bytes);
-    Reader reader(bytes);
+    Reader reader(bytes, header.channels);
     std::vector<std::vector<Pixel>> levels;
     for (int level = 0; level < header.levels; ++level) {
         levels.emplace_back(PixelCount(LevelSize(header.width, header.height, level)));
@@ -170,8 +198,10 @@ std::string Encode(int width, int height, const std::vector<std::vector<Pixel>>&
     std::string bytes(kMagic);
     AppendNumber(bytes, static_cast<std::uint32_t>(width));
     AppendNumber(bytes, static_cast<std::uint32_t>(height));
+    const std::size_t pixelBytes = IsGrey(levels) ? kGreyBytes : kPixelBytes;
     bytes.push_back(static_cast<char>(count));
-    for (const auto& level : levels) AppendLevel(bytes, level);
+    bytes.push_back(static_cast<char>(pixelBytes));
+    for (const auto& level : levels) AppendLevel(bytes, level, pixelBytes);
     return bytes;
 }
 

@@ -4,8 +4,8 @@
 
 /// The game's own picture format, for pictures made at build time: the picture and, when it is to be drawn smaller,
 /// the copies of it that a texture shrinks through, each half the one before and down to one pixel. They are stored
-/// as runs of equal pixels, which unpack at the speed of memory. Rows run from the bottom. Bad bytes throw
-/// `FormatError`.
+/// as runs of equal pixels, which unpack at the speed of memory, and a picture that is grey and solid in one channel.
+/// Rows run from the bottom. Bad bytes throw `FormatError`.
 namespace hearthline::LevelFile {
 
 struct Header {
@@ -13,6 +13,8 @@ struct Header {
     int height = 0;
     /// 1, or every level down to one pixel.
     int levels = 0;
+    /// 4, or 1 for a picture that is grey and solid.
+    int channels = 0;
 };
 
 /// Each level's size follows from the picture's, as in OpenGL.

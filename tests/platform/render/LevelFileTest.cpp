@@ -19,12 +19,22 @@ std::vector<std::vector<Pixel>> Levels() {
     return {picture, {{1, 1, 1, 1}, {1, 1, 1, 1}}, {{5, 6, 7, 8}}};
 }
 
-TEST(LevelFileTest, EveryLevelSurvivesTheFileInItsPlace) {
-    const std::string bytes = LevelFile::Encode(5, 3, Levels());
+/// The same picture in shades of grey, as a distance field is.
+std::vector<std::vector<Pixel>> Greys() {
+    std::vector<std::vector<Pixel>> levels = Levels();
+    for (auto& level : levels) {
+        for (Pixel& pixel : level) pixel = {pixel.r, pixel.r, pixel.r, UINT8_MAX};
+    }
+    return levels;
+}
 
-    EXPECT_EQ(LevelFile::Measure(bytes).levels, 3);
-    EXPECT_EQ(LevelFile::Decode(bytes), Levels());
-    EXPECT_EQ(LevelFile::Decode(LevelFile::Encode(5, 3, {Levels()[0]})).size(), 1U);
+TEST(LevelFileTest, EveryLevelSurvivesTheFileInItsPlace) {
+    for (const auto& levels : {Levels(), Greys(), {Levels()[0]}}) {
+        const std::string bytes = LevelFile::Encode(5, 3, levels);
+        EXPECT_EQ(LevelFile::Measure(bytes).levels, SizeOf(levels));
+        EXPECT_EQ(LevelFile::Decode(bytes), levels);
+    }
+    EXPECT_LT(LevelFile::Encode(5, 3, Greys()).size(), LevelFile::Encode(5, 3, Levels()).size());
 }
 
 TEST(LevelFileTest, LevelsThatDoNotFollowFromThePictureAreNotWritten) {
@@ -48,9 +58,10 @@ TEST(LevelFileTest, DamagedFilesAreRefused) {
         with(4, std::string("\0\0\0\0", 4)),    // no width
         with(4, std::string("\0\x40\0\0", 4)),  // wider than any texture
         with(12, "\x02"),                       // neither one level nor all of them
-        with(13, "\x21"),                       // a run of 16 in a level of 15
-        with(13, std::string("\x01", 1)),       // a run of none
-        with(13, "\xff\xff\xff\xff\xff\xff"),   // a count that never ends
+        with(13, "\x03"),                       // three channels
+        with(14, "\x21"),                       // a run of 16 in a level of 15
+        with(14, std::string("\x01", 1)),       // a run of none
+        with(14, "\xff\xff\xff\xff\xff\xff"),   // a count that never ends
     };
     for (const std::string& file : damaged) {
         EXPECT_THROW(LevelFile::Decode(file), FormatError) << testing::PrintToString(file);
