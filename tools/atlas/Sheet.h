@@ -17,7 +17,6 @@ struct Picture {
     Picture(int width, int height, int channels);
 
     static Picture Read(const std::string& path);
-    void Write(const std::string& path) const;
     /// Writes it in the game's own format, with the smaller levels that a texture shrinks through if asked.
     void WriteLevels(const std::string& path, bool withMipmaps) const;
 
