@@ -8,6 +8,8 @@
 namespace hearthline::LevelFile {
 namespace {
 
+// The header is the magic, the width and the height as 32-bit numbers from the lowest byte, the count of levels and
+// the bytes of a pixel; the levels follow it, the largest first.
 constexpr std::string_view kMagic = "HLVL";
 constexpr std::size_t kLevelsAt = 12;
 constexpr std::size_t kChannelsAt = 13;
