@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #include <stb/stb_rect_pack.h>
 
 namespace hearthline {
@@ -50,14 +49,6 @@ Picture Picture::Read(const std::string& path) {
     std::copy_n(pixels, picture.bytes.size(), picture.bytes.begin());
     stbi_image_free(pixels);
     return picture;
-}
-
-void Picture::Write(const std::string& path) const {
-    // Unfiltered rows decode twice as fast, and pack flat artwork about as well.
-    stbi_write_force_png_filter = 0;
-    if (!stbi_write_png(path.c_str(), width, height, channels, bytes.data(), 0)) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 Sheet Sheet::Pack(const std::vector<Picture>& pictures, int width, int margin) {

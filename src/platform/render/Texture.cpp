@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Math.h"
+#include "platform/render/LevelFile.h"
 #include "platform/render/Png.h"
 #include "platform/scene/Resources.h"
 
@@ -23,12 +24,16 @@ bool Fits(int width, int height, std::size_t mostPixels) {
            static_cast<std::size_t>(width) * height <= std::min(mostPixels, Texture::kMostPixels);
 }
 
+Texture Sized(int width, int height, std::size_t mostPixels) {
+    if (!Fits(width, height, mostPixels)) {
+        throw FormatError(fmt::format("a picture of {} by {} pixels is too large", width, height));
+    }
+    return {width, height};
+}
+
 Texture SizedLike(std::string_view png, std::size_t mostPixels) {
     const Png::Size size = Png::Measure(png);
-    if (!Fits(size.width, size.height, mostPixels)) {
-        throw FormatError(fmt::format("a picture of {} by {} pixels is too large", size.width, size.height));
-    }
-    return {size.width, size.height};
+    return Sized(size.width, size.height, mostPixels);
 }
 
 }  // namespace
@@ -56,17 +61,29 @@ std::string Texture::EncodePng() const {
 }
 
 std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
-    std::optional<std::string> bytes = Resources::ReadFile(path + ".png");
+    Packing packing = Packing::Levels;
+    std::optional<std::string> bytes = Resources::ReadFile(path + ".levels");
+    if (!bytes) {
+        packing = Packing::Png;
+        bytes = Resources::ReadFile(path + ".png");
+    }
     if (!bytes) return nullptr;
 
     try {
-        auto texture = std::make_shared<Texture>(SizedLike(*bytes, kMostPixels));
+        std::shared_ptr<Texture> texture;
+        if (packing == Packing::Png) {
+            texture = std::make_shared<Texture>(SizedLike(*bytes, kMostPixels));
+        } else {
+            const LevelFile::Header header = LevelFile::Measure(*bytes);
+            texture = std::make_shared<Texture>(Sized(header.width, header.height, kMostPixels));
+        }
         texture->name = path;
         texture->_options = {.mipmaps = true};
+        texture->_packing = packing;
         texture->_undecoded = std::move(*bytes);
         return texture;
     } catch (const FormatError& error) {
-        throw DataError(fmt::format("{}.png: {}", path, error.what()));
+        throw DataError(fmt::format("{}{}: {}", path, packing == Packing::Png ? ".png" : ".levels", error.what()));
     }
 }
 
@@ -76,15 +93,21 @@ void Texture::SetOptions(TextureOptions options) {
 }
 
 const std::vector<Pixel>& Texture::Pixels() const {
-    if (!_undecoded.empty()) _pixels = Png::Decode(std::exchange(_undecoded, {}));
+    Unpack();
     _pixels.resize(static_cast<std::size_t>(_width) * _height);
     return _pixels;
 }
 
 std::span<Pixel> Texture::EditPixels() {
     const std::size_t count = Pixels().size();
+    _mipmaps.clear();
     _revision.Advance();
     return {_pixels.data(), count};
+}
+
+const std::vector<std::vector<Pixel>>& Texture::Mipmaps() const {
+    Unpack();
+    return _mipmaps;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -97,6 +120,25 @@ void Texture::FillBlock(int x, int y, int width, int height, Color color) {
     const std::span<Pixel> pixels = EditPixels();
     for (int row = y; row < y + height; ++row)
         std::fill_n(pixels.begin() + (row * _width + x), width, Pixel::From(color));
+}
+
+/// A picture that cannot be decoded is left clear, so the error is raised once.
+void Texture::Unpack() const {
+    const Packing packing = std::exchange(_packing, Packing::None);
+    if (packing == Packing::None) return;
+
+    const std::string bytes = std::exchange(_undecoded, {});
+    try {
+        if (packing == Packing::Png) {
+            _pixels = Png::Decode(bytes);
+            return;
+        }
+        std::vector<std::vector<Pixel>> levels = LevelFile::Decode(bytes);
+        _pixels = std::move(levels.front());
+        _mipmaps.assign(std::make_move_iterator(levels.begin() + 1), std::make_move_iterator(levels.end()));
+    } catch (const FormatError& error) {
+        throw DataError(fmt::format("{}{}: {}", name, packing == Packing::Png ? ".png" : ".levels", error.what()));
+    }
 }
 
 void Texture::CheckBlock(int x, int y, int width, int height) const {

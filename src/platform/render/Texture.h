@@ -46,7 +46,7 @@ public:
     static Texture DecodePng(std::string_view bytes, std::size_t mostPixels = kMostPixels);
     std::string EncodePng() const;
 
-    /// Reads "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
+    /// Reads "<path>.levels", or else "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
 
     int Width() const { return _width; }
@@ -56,8 +56,11 @@ public:
 
     /// Row by row from the bottom.
     const std::vector<Pixel>& Pixels() const;
-    /// The same for writing; what is written before the next frame is drawn shows in it.
+    /// The same for writing; what is written before the next frame is drawn shows in it. The stored mipmaps go.
     std::span<Pixel> EditPixels();
+    /// The smaller copies that were loaded with the picture, each half the one before and down to one pixel, in
+    /// the order of `Pixels`; empty when the graphics driver is to make them.
+    const std::vector<std::vector<Pixel>>& Mipmaps() const;
 
     // These throw `ArgumentOutOfRangeError`, and change nothing, for a place outside the picture.
     Color GetPixel(int x, int y) const;
@@ -71,14 +74,19 @@ public:
     std::string name;
 
 private:
+    enum class Packing { None, Png, Levels };
+
     void CheckBlock(int x, int y, int width, int height) const;
+    void Unpack() const;
 
     int _width;
     int _height;
     TextureOptions _options;
     Revision _revision;
+    mutable Packing _packing = Packing::None;
     mutable std::string _undecoded;
     mutable std::vector<Pixel> _pixels;
+    mutable std::vector<std::vector<Pixel>> _mipmaps;
 };
 
 }  // namespace hearthline

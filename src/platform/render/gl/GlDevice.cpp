@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlDevice.h"
 
+#include "platform/core/Errors.h"
+#include "platform/render/LevelFile.h"
 #include "platform/render/Texture.h"
 
 #include <cstdint>
@@ -37,12 +39,26 @@ void GlDevice::DrawVertices(std::size_t firstVertex, std::size_t vertexCount) {
     _triangles += static_cast<std::int64_t>(vertexCount / 3);
 }
 
+/// Making the mipmaps is the dearest step of the start in a software driver, so those that were stored are used.
+void GlDevice::TextureCopy::UploadMipmaps(const Texture& source) {
+    const std::vector<std::vector<Pixel>>& mipmaps = source.Mipmaps();
+    if (mipmaps.empty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    for (int level = 1; level <= SizeOf(mipmaps); ++level) {
+        const LevelFile::Size size = LevelFile::LevelSize(source.Width(), source.Height(), level);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     mipmaps[level - 1].data());
+    }
+}
+
 void GlDevice::TextureCopy::Upload(const Texture& source) const {
     const TextureOptions& options = source.Options();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.Width(), source.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  source.Pixels().data());
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps) UploadMipmaps(source);
 
     const GLint filter = options.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     Gl::SetSampling(options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter, filter,

@@ -35,6 +35,7 @@ private:
         GlTexture texture;
 
         void Upload(const Texture& source) const;
+        static void UploadMipmaps(const Texture& source);
     };
 
     UploadCache<TextureCopy> _textures;
