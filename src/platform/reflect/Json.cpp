@@ -18,7 +18,7 @@ namespace {
 
 using Kind = Type::Kind;
 
-thread_local std::size_t keyComparisons = 0;
+thread_local KeySearchCost keySearchCost;
 
 /// Copying a document recurses, so its depth is limited before the parser builds it.
 void CheckDepth(std::string_view text) {
@@ -44,13 +44,14 @@ public:
     std::optional<std::size_t> Find(const Members& members, std::string_view name) const {
         if (_slots.empty()) {
             for (std::size_t i = 0; i < members.size(); ++i) {
+                ++keySearchCost.probes;
                 if (IsSame(members[i].first, name)) return i;
             }
             return std::nullopt;
         }
         const std::uint32_t hash = HashOf(name);
         for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
-            const Slot& slot = _slots[at];
+            const Slot& slot = Visit(at);
             if (slot.placeAfter == 0) return std::nullopt;
             if (slot.hash == hash && IsSame(members[slot.placeAfter - 1].first, name)) return slot.placeAfter - 1;
         }
@@ -97,8 +98,13 @@ private:
     }
 
     static bool IsSame(std::string_view one, std::string_view other) {
-        ++keyComparisons;
+        ++keySearchCost.comparisons;
         return one == other;
+    }
+
+    const Slot& Visit(std::size_t at) const {
+        ++keySearchCost.probes;
+        return _slots[at];
     }
 
     std::size_t Mask() const { return _slots.size() - 1; }
@@ -106,7 +112,7 @@ private:
     void Put(std::string_view name, std::size_t place) {
         const std::uint32_t hash = HashOf(name);
         std::size_t at = hash & Mask();
-        while (_slots[at].placeAfter != 0) at = (at + 1) & Mask();
+        while (Visit(at).placeAfter != 0) at = (at + 1) & Mask();
         _slots[at] = {hash, static_cast<std::uint32_t>(place + 1)};
     }
 
@@ -237,8 +243,8 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-std::size_t KeyComparisons() {
-    return keyComparisons;
+KeySearchCost KeySearchCosts() {
+    return keySearchCost;
 }
 
 std::string WriteSavedJson(const Value& value) {
