@@ -2,6 +2,8 @@
 #include "platform/canvas/controls/Button.h"
 #include "platform/outside/Outside.h"
 #include "platform/outside/local/EventJournal.h"
+#include "platform/outside/local/HttpRemoteValues.h"
+#include "platform/reflect/Json.h"
 #include "platform/storage/Storage.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsController.h"
@@ -63,6 +65,31 @@ TEST_F(AnalyticsControllerTest, FetchedValuesAreActiveWhenAnnouncedAndAListenerC
 
     EXPECT_EQ(gapWhenAnnounced, 45);
     EXPECT_EQ(Events().at(2), "attribution LaunchApp");
+}
+
+TEST_F(AnalyticsControllerTest, AnAnswerIsReadOnceAndItsValuesAreKeptUntilActivated) {
+    // Enough keys that reading them shows in the parser's count.
+    std::string answer = R"({"11": 45)";
+    for (int i = 0; i < 20; ++i) answer += fmt::format(R"(, "x{}": {})", i, i);
+    ServeRemoteValues(answer + "}");
+    HttpRemoteValues remote;
+    std::vector<FetchOutcome> outcomes;
+    remote.Fetch(TimeSpan(), [&](FetchOutcome outcome) { outcomes.push_back(outcome); });
+    RunFrames(3);
+    EXPECT_EQ(remote.Value("11").text, "");
+
+    const std::size_t probes = KeySearchCosts().probes;
+    remote.Activate();
+    EXPECT_EQ(KeySearchCosts().probes, probes);
+    EXPECT_EQ(remote.Value("11").text, "45");
+
+    // A fresh copy of the same answer is neither read again nor activated anew.
+    remote.Fetch(TimeSpan::FromDays(1), [&](FetchOutcome outcome) { outcomes.push_back(outcome); });
+    RunFrames(3);
+    remote.Activate();
+    EXPECT_EQ(KeySearchCosts().probes, probes);
+    EXPECT_EQ(remote.Value("x19").text, "19");
+    EXPECT_EQ(outcomes, std::vector(2, FetchOutcome::Completed));
 }
 
 TEST_F(AnalyticsControllerTest, ValuesAreReadAsAnyKindAndOddOnesAsNothing) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include "platform/core/DateTime.h"
 
 namespace hearthline {
@@ -18,7 +18,8 @@ struct RemoteValue {
     bool AsBoolean() const;
 };
 
-using RemoteValues = std::map<std::string, RemoteValue>;
+/// By name. Unordered, so that an answer costs the same in whatever order its names come.
+using RemoteValues = std::unordered_map<std::string, RemoteValue>;
 
 enum class FetchOutcome { Completed, Canceled, Faulted };
 
