@@ -8,10 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace hearthline {
 namespace {
@@ -201,32 +204,90 @@ private:
     Json* _member = nullptr;
 };
 
-Json SavedForm(const Value& value) {
-    const Type& type = value.GetType();
-    switch (type.kind) {
-        case Kind::Bool: return *value.As<bool>();
-        case Kind::Integer:
-        case Kind::Enum: return value.ToInteger();
-        // Through its text, so that a float keeps its shortest digits; JSON has no infinities.
-        case Kind::Real: return TryParseReal(value.ToText()).value_or(0);
-        case Kind::Text: return *value.As<std::string>();
-        case Kind::Optional: return value.Size() == 0 ? Json() : SavedForm(value.Element(0));
-        case Kind::Reactive: return Json::object({{"value", SavedForm(value.Unwrapped())}});
-        case Kind::List: {
-            Json list = Json::array();
-            for (std::size_t i = 0; i < value.Size(); ++i) list.push_back(SavedForm(value.Element(i)));
-            return list;
+/// Writes the saved form straight into text, which costs a small part of what building a document to write would.
+class SavedWriter {
+public:
+    std::string Take() { return std::move(_text); }
+
+    void Write(const Value& value) {
+        const Type& type = value.GetType();
+        switch (type.kind) {
+            case Kind::Bool: _text += *value.As<bool>() ? "true" : "false"; return;
+            case Kind::Integer:
+            case Kind::Enum: return WriteInteger(value.ToInteger());
+            // Through its text, so that a float keeps its shortest digits; JSON has no infinities.
+            case Kind::Real: _text += Json(TryParseReal(value.ToText()).value_or(0)).dump(); return;
+            case Kind::Text: return WriteText(*value.As<std::string>());
+            case Kind::Optional: return value.Size() == 0 ? WriteNull() : Write(value.Element(0));
+            case Kind::Reactive:
+                _text += R"({"value":)";
+                Write(value.Unwrapped());
+                _text += '}';
+                return;
+            case Kind::List: return WriteList(value);
+            case Kind::Record: return WriteRecord(value);
+            default: return WriteNull();
         }
-        case Kind::Record: {
-            Json record = Json::object();
-            for (const Member* member : type.AllMembers()) {
-                if (member->address) record[member->name] = SavedForm(value.Get(*member));
-            }
-            return record;
-        }
-        default: return nullptr;
     }
-}
+
+private:
+    void WriteNull() { _text += "null"; }
+
+    /// In place, since a record may hold thousands of numbers.
+    void WriteInteger(std::int64_t number) {
+        constexpr std::size_t kLongest = std::numeric_limits<std::int64_t>::digits10 + 2;
+        const std::size_t at = _text.size();
+        _text.resize(at + kLongest);
+        const char* end = std::to_chars(_text.data() + at, _text.data() + at + kLongest, number).ptr;
+        _text.resize(static_cast<std::size_t>(end - _text.data()));
+    }
+
+    /// Most texts need no escapes; the rest are written as the document writes them, bad UTF-8 replaced.
+    void WriteText(const std::string& text) {
+        const auto isPlain = [](char letter) {
+            return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
+        };
+        if (!std::all_of(text.begin(), text.end(), isPlain)) {
+            _text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        _text += '"';
+        _text += text;
+        _text += '"';
+    }
+
+    void WriteList(const Value& list) {
+        const Type& type = list.GetType();
+        const Type& element = type.element();
+        const std::size_t size = list.Size();
+        _text += '[';
+        for (std::size_t i = 0; i < size; ++i) {
+            if (i > 0) _text.push_back(',');
+            // A list of numbers, such as the stars of every level, is read without a value for each.
+            if ((element.kind == Kind::Integer || element.kind == Kind::Enum) && type.at) {
+                WriteInteger(element.getInteger(type.at(list.Data(), i)));
+            } else {
+                Write(list.Element(i));
+            }
+        }
+        _text += ']';
+    }
+
+    void WriteRecord(const Value& record) {
+        _text += '{';
+        bool isFirst = true;
+        for (const Member* member : record.GetType().AllMembers()) {
+            if (!member->address) continue;
+            if (!std::exchange(isFirst, false)) _text += ',';
+            WriteText(member->name);
+            _text += ':';
+            Write(record.Get(*member));
+        }
+        _text += '}';
+    }
+
+    std::string _text;
+};
 
 }  // namespace
 
@@ -248,7 +309,9 @@ KeySearchCost KeySearchCosts() {
 }
 
 std::string WriteSavedJson(const Value& value) {
-    return SavedForm(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    SavedWriter writer;
+    writer.Write(value);
+    return writer.Take();
 }
 
 void ReadSavedJson(std::string_view text, const Value& target) {
