@@ -92,6 +92,26 @@ TEST_F(AnalyticsControllerTest, AnAnswerIsReadOnceAndItsValuesAreKeptUntilActiva
     EXPECT_EQ(outcomes, std::vector(2, FetchOutcome::Completed));
 }
 
+TEST(RemoteValuesTest, NamesPreparedToFallIntoOneBucketAreSpreadOut) {
+    // Names that the usual unseeded hash puts into one bucket of a map of that size.
+    constexpr std::size_t kNames = 500;
+    RemoteValues sized;
+    sized.reserve(kNames);
+    std::string answer;
+    std::vector<std::string> names;
+    for (int i = 0; names.size() < kNames; ++i) {
+        std::string name = "k" + std::to_string(i);
+        if (std::hash<std::string>()(name) % sized.bucket_count() != 0) continue;
+        answer += fmt::format(R"({}"{}":1)", answer.empty() ? "{" : ",", name);
+        names.push_back(std::move(name));
+    }
+
+    const RemoteValues values = HttpRemoteValues::Parse(answer + "}");
+    std::size_t fullest = 0;
+    for (const std::string& name : names) fullest = std::max(fullest, values.bucket_size(values.bucket(name)));
+    EXPECT_LE(fullest, 16U);
+}
+
 TEST_F(AnalyticsControllerTest, ValuesAreReadAsAnyKindAndOddOnesAsNothing) {
     ServeRemoteValues(
         R"({"10": "7", "11": null, "13": "FALSE", "12": 1, "14": "soon", "19": 1e300, "16": {"a": [1]}})");

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/reflect/JsonReader.h"
+#include "platform/reflect/KeyHash.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -10,10 +11,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
-#include <random>
 #include <utility>
 
 namespace hearthline {
@@ -82,23 +81,8 @@ private:
         std::uint32_t placeAfter = 0;
     };
 
-    /// Keyed with a seed of this process's, so that nobody can prepare keys that all land in one run of slots.
-    static std::uint32_t HashOf(std::string_view name) {
-        static const std::uint64_t seed = (std::uint64_t{std::random_device()()} << 32) | std::random_device()();
-        std::uint64_t hash = Mix(seed ^ name.size());
-        for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
-            hash = Mix(hash ^ word);
-        }
-        return static_cast<std::uint32_t>(hash >> 32);
-    }
-
-    static std::uint64_t Mix(std::uint64_t value) {
-        value = (value ^ (value >> 31)) * 0x7fb5d329728ea185ULL;
-        value = (value ^ (value >> 27)) * 0x81dadef4bc2dd44dULL;
-        return value ^ (value >> 33);
-    }
+    /// The upper half, since the lower one picks the slot.
+    static std::uint32_t HashOf(std::string_view name) { return static_cast<std::uint32_t>(KeyHash()(name) >> 32); }
 
     static bool IsSame(std::string_view one, std::string_view other) {
         ++keySearchCost.comparisons;
