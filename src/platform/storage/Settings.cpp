@@ -38,7 +38,7 @@ bool HasSameForm(const Json& value, const Json& shipped) {
     return value.type() == shipped.type() && std::all_of(value.begin(), value.end(), isText);
 }
 
-/// One line for all of them, however many a damaged or hostile file holds.
+/// One line for all of them, however many a damaged or hostile file holds, and whatever their names hold.
 void LogUnknown(const std::vector<std::string_view>& names) {
     constexpr std::size_t kNamed = 3;
     constexpr std::size_t kLongestName = 40;
@@ -46,7 +46,8 @@ void LogUnknown(const std::vector<std::string_view>& names) {
 
     std::string named;
     for (std::size_t i = 0; i < std::min(names.size(), kNamed); ++i) {
-        named += fmt::format("{}\"{}\"", i == 0 ? "" : ", ", names[i].substr(0, kLongestName));
+        const Json name = std::string(names[i].substr(0, kLongestName));
+        named += (i == 0 ? "" : ", ") + name.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
     const std::size_t others = names.size() - std::min(names.size(), kNamed);
     Log::Error("{}: there is no setting {}{}", kFileName, named, others == 0 ? "" : fmt::format(" or {} more", others));
