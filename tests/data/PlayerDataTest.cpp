@@ -1,5 +1,7 @@
+#include "data/ads/AdsEnums.h"
 #include "data/player/DataEvents.h"
 #include "data/player/PlayerDataController.h"
+#include "data/shop/StoreProductKey.h"
 #include "framework/events/EventAggregator.h"
 #include "framework/helpers/Dates.h"
 #include "platform/storage/Storage.h"
@@ -48,14 +50,14 @@ TEST_F(PlayerDataTest, ANewPlayerIsGrantedOnceAndWrittenInTheSavedForm) {
 }
 
 TEST_F(PlayerDataTest, AnIncompleteFileGetsDefaultsAndKeepsOnlyPairedEntries) {
-    Storage::Write("PlayerData.json", R"({"currentLevel":{"value":-4},"subscriptions":{"Keys":[1,2],"Items":[9]}})");
+    Storage::Write("PlayerData.json", R"({"currentLevel":{"value":-4},"adsRewardCounter":{"Keys":[1,2],"Items":[9]}})");
 
     EXPECT_TRUE(PlayerData().isSoundEnable.IsOn());
     EXPECT_EQ(PlayerData().currentLevel.Value(), 0);
     EXPECT_EQ(PlayerData().diamond.Value(), 0);
     EXPECT_THAT(PlayerData().levelProgress->levelStarList, ElementsAre(3, 3));
-    EXPECT_EQ(PlayerData().subscriptions.Get(1), 9);
-    EXPECT_FALSE(PlayerData().subscriptions.Exist(2));
+    EXPECT_EQ(PlayerData().adsRewardCounter.Get(1), 9);
+    EXPECT_FALSE(PlayerData().adsRewardCounter.Exist(2));
 }
 
 TEST_F(PlayerDataTest, AFileThatWasCutShortIsSetAsideAndTheGoodCopyUsed) {
@@ -80,6 +82,56 @@ TEST_F(PlayerDataTest, ANegativeAmountInTheWalletIsADamagedValue) {
         Restart();
     }
     EXPECT_TRUE(Storage::Exists("PlayerData.json.unreadable4"));
+}
+
+/// "[1,1,...]" with `count` entries.
+std::string Ones(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) list += i == 0 ? "1" : ",1";
+    return "[" + list + "]";
+}
+
+/// A saved map of `count` entries.
+std::string Entries(std::size_t count) {
+    return fmt::format(R"({{"Keys":{},"Items":{}}})", Ones(count), Ones(count));
+}
+
+TEST_F(PlayerDataTest, AListLongerThanTheGameCanMakeIsADamagedValue) {
+    PlayerData().gold.Set(50);
+    PlayerDailyData().dailyGiftChecked = true;
+    PlayerWeeklyData().shopPriceStock.Set(3, 1);
+    SaveAndRestart();
+
+    const std::size_t adsKeys = EnumValues<AdsItemKey>().size();
+    const std::size_t products = EnumValues<StoreProductKey>().size();
+    const struct {
+        const char* file;
+        const char* field;
+        std::string text;
+    } cases[] = {
+        {"PlayerData.json", "levelProgress.levelStarList", R"({"levelProgress":{"levelStarList":)" + Ones(9001) + "}}"},
+        {"PlayerData.json", "adsRewardCounter", R"({"adsRewardCounter":)" + Entries(adsKeys + 1) + "}"},
+        {"PlayerData.json", "adsTimeTick", R"({"adsTimeTick":{"Keys":[],"Items":)" + Ones(adsKeys + 1) + "}}"},
+        {"PlayerData.json", "tutorialFinished", R"({"tutorialFinished":{"Keys":[3],"Items":[true]}})"},
+        {"PlayerDailyData.json", "dailyQuestData", R"({"dailyQuestData":)" + Entries(6) + "}"},
+        {"PlayerWeeklyData.json", "shopPriceStock", R"({"shopPriceStock":)" + Entries(products + 1) + "}"},
+    };
+    for (const auto& row : cases) {
+        Storage::Write(row.file, row.text);
+        Restart();
+        EXPECT_EQ(PlayerData().gold.Value(), 50) << row.field;
+        EXPECT_TRUE(PlayerDailyData().dailyGiftChecked) << row.field;
+        EXPECT_EQ(PlayerWeeklyData().shopPriceStock.Get(3), 1) << row.field;
+        EXPECT_GE(Logged(fmt::format("{}: {}", row.file, row.field)), 1) << row.field;
+        Restart();
+    }
+
+    // As many as the game can make are kept.
+    Storage::Write("PlayerData.json", R"({"gold":{"value":60},"levelProgress":{"levelStarList":)" + Ones(9000) +
+                                          R"(},"adsTimeTick":)" + Entries(adsKeys) + "}");
+    Restart();
+    EXPECT_EQ(PlayerData().gold.Value(), 60);
+    EXPECT_EQ(PlayerData().levelProgress->LastUnlockedLevel(), 9000);
 }
 
 TEST_F(PlayerDataTest, AFailedWriteIsNotAnnouncedAndIsTriedAgain) {

@@ -2,6 +2,8 @@
 #include "platform/canvas/controls/Button.h"
 #include "platform/outside/Outside.h"
 #include "platform/outside/local/EventJournal.h"
+#include "platform/outside/local/HttpRemoteValues.h"
+#include "platform/reflect/Json.h"
 #include "platform/storage/Storage.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsController.h"
@@ -63,6 +65,51 @@ TEST_F(AnalyticsControllerTest, FetchedValuesAreActiveWhenAnnouncedAndAListenerC
 
     EXPECT_EQ(gapWhenAnnounced, 45);
     EXPECT_EQ(Events().at(2), "attribution LaunchApp");
+}
+
+TEST_F(AnalyticsControllerTest, AnAnswerIsReadOnceAndItsValuesAreKeptUntilActivated) {
+    // Enough keys that reading them shows in the parser's count.
+    std::string answer = R"({"11": 45)";
+    for (int i = 0; i < 20; ++i) answer += fmt::format(R"(, "x{}": {})", i, i);
+    ServeRemoteValues(answer + "}");
+    HttpRemoteValues remote;
+    std::vector<FetchOutcome> outcomes;
+    remote.Fetch(TimeSpan(), [&](FetchOutcome outcome) { outcomes.push_back(outcome); });
+    RunFrames(3);
+    EXPECT_EQ(remote.Value("11").text, "");
+
+    const std::size_t probes = KeySearchCosts().probes;
+    remote.Activate();
+    EXPECT_EQ(KeySearchCosts().probes, probes);
+    EXPECT_EQ(remote.Value("11").text, "45");
+
+    // A fresh copy of the same answer is neither read again nor activated anew.
+    remote.Fetch(TimeSpan::FromDays(1), [&](FetchOutcome outcome) { outcomes.push_back(outcome); });
+    RunFrames(3);
+    remote.Activate();
+    EXPECT_EQ(KeySearchCosts().probes, probes);
+    EXPECT_EQ(remote.Value("x19").text, "19");
+    EXPECT_EQ(outcomes, std::vector(2, FetchOutcome::Completed));
+}
+
+TEST(RemoteValuesTest, NamesPreparedToFallIntoOneBucketAreSpreadOut) {
+    // Names that the usual unseeded hash puts into one bucket of a map of that size.
+    constexpr std::size_t kNames = 500;
+    RemoteValues sized;
+    sized.reserve(kNames);
+    std::string answer;
+    std::vector<std::string> names;
+    for (int i = 0; names.size() < kNames; ++i) {
+        std::string name = "k" + std::to_string(i);
+        if (std::hash<std::string>()(name) % sized.bucket_count() != 0) continue;
+        answer += fmt::format(R"({}"{}":1)", answer.empty() ? "{" : ",", name);
+        names.push_back(std::move(name));
+    }
+
+    const RemoteValues values = HttpRemoteValues::Parse(answer + "}");
+    std::size_t fullest = 0;
+    for (const std::string& name : names) fullest = std::max(fullest, values.bucket_size(values.bucket(name)));
+    EXPECT_LE(fullest, 16U);
 }
 
 TEST_F(AnalyticsControllerTest, ValuesAreReadAsAnyKindAndOddOnesAsNothing) {

@@ -19,6 +19,8 @@ void PersonTriangles(benchmark::State& state);
 /// Runs this program with `kIdleFramesArgument` under callgrind.
 void IdleFrame(benchmark::State& state);
 void SavingFrames(benchmark::State& state);
+/// What the save check costs the frame with the largest records that a load admits.
+void SaveTick(benchmark::State& state);
 /// Instructions, counted in processes of their own.
 void CrowdInstructions(benchmark::State& state);
 

@@ -24,6 +24,7 @@ void AddBenchmarks() {
     Add("PersonTriangles", Benchmarks::PersonTriangles, 1);
     Add("IdleFrame", Benchmarks::IdleFrame, 1);
     Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
+    Add("SaveTick", Benchmarks::SaveTick, 1);
     Add("CrowdInstructions", Benchmarks::CrowdInstructions, 1);
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);

@@ -8,6 +8,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
 namespace hearthline::Benchmarks {
 namespace {
 
@@ -19,11 +24,23 @@ constexpr int kQuarter = 4;
 constexpr double kFourfoldCostTarget = 8;
 constexpr double kReadTarget = 100;
 
-/// {"k00000":123,"k00001":123,...}: 13 bytes a key.
-std::string RemoteAnswer(int keys) {
+/// {"k00000":123,"k00001":123,...}: 13 bytes a key, in the order of their names unless `isShuffled`.
+std::string RemoteAnswer(int keys, bool isShuffled) {
+    std::vector<int> names(keys);
+    std::iota(names.begin(), names.end(), 0);
+    // A fixed seed, so that every run reads the same text.
+    if (isShuffled) std::shuffle(names.begin(), names.end(), std::mt19937(keys));
     std::string text = "{";
-    for (int i = 0; i < keys; ++i) text += fmt::format("{}\"k{:05}\":123", i == 0 ? "" : ",", i);
+    for (const int name : names) text += fmt::format("{}\"k{:05}\":123", text.size() == 1 ? "" : ",", name);
     return text + "}";
+}
+
+std::string SortedAnswer(int keys) {
+    return RemoteAnswer(keys, false);
+}
+
+std::string ShuffledAnswer(int keys) {
+    return RemoteAnswer(keys, true);
 }
 
 /// A saved record followed by members that a later version of the game may have written.
@@ -43,7 +60,8 @@ double Milliseconds(const std::string& text, Read read) {
     return stopwatch.MedianMilliseconds();
 }
 
-// Apart, so that a profiler can tell the two sizes apart: valgrind --tool=callgrind --toggle-collect='*ReadWhole*'.
+// Apart, so that a profiler can tell the sizes and orders apart: valgrind --tool=callgrind
+// --toggle-collect='*ReadWhole*'.
 
 template <class Read>
 [[gnu::noipa]] double ReadWhole(const std::string& text, Read read) {
@@ -52,6 +70,11 @@ template <class Read>
 
 template <class Read>
 [[gnu::noipa]] double ReadQuarter(const std::string& text, Read read) {
+    return Milliseconds(text, read);
+}
+
+template <class Read>
+[[gnu::noipa]] double ReadShuffled(const std::string& text, Read read) {
     return Milliseconds(text, read);
 }
 
@@ -69,7 +92,9 @@ void NoteCost(const std::string& what, int keys, std::string (*make)(int), Read 
 
 void JsonCost(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
-        NoteCost("remote answer read", kRemoteKeys, RemoteAnswer, HttpRemoteValues::Parse);
+        NoteCost("remote answer read", kRemoteKeys, SortedAnswer, HttpRemoteValues::Parse);
+        Figures::Note({"  its keys shuffled", ReadShuffled(ShuffledAnswer(kRemoteKeys), HttpRemoteValues::Parse), "ms",
+                       kReadTarget, 1});
         NoteCost("player file read, unknown", kUnknownKeys, PlayerFile, FromJson<ReactivePlayerData>);
     }
 }

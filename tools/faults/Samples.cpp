@@ -29,7 +29,7 @@ std::string PlayerData() {
            R"("energy":{"value":15},"gold":{"value":100},"diamond":{"value":30},"levelProgress":{"levelStarList":[1,3]},)"
            R"("adsRewardCounter":{"Keys":[1],"DefaultValue":0,"Items":[1]},"adsRewardTaken":{"Keys":[2],"Items":[4]},)"
            R"("adsTimeTick":{"Keys":[1],"DefaultValue":0,"Items":[639396000000000000]},)"
-           R"("subscriptions":{"Keys":[0],"DefaultValue":0,"Items":[20900]},"tutorialFinished":{"Keys":[3],"Items":[true]}})";
+           R"("subscriptions":{"Keys":[0],"DefaultValue":0,"Items":[20900]},"tutorialFinished":{"Keys":[],"Items":[]}})";
 }
 
 std::string DailyData() {

@@ -1,5 +1,9 @@
 #include "data/player/ReactivePlayerDailyData.h"
 
+#include "data/ads/AdsEnums.h"
+#include "data/player/DataEnums.h"
+#include "data/shop/StoreProductKey.h"
+#include "data/shop/SubsciptionItem.h"
 #include "framework/helpers/Dates.h"
 #include "platform/reflect/Json.h"
 
@@ -15,7 +19,12 @@ bool ReactivePlayerDailyData::IsNewDay() {
 
 ReactivePlayerDailyData ReactivePlayerDailyData::Load() {
     ReactivePlayerDailyData record;
-    TodaysFile().Open([&](std::string_view text) { record = FromJson<ReactivePlayerDailyData>(text); }, ToJson(record));
+    const auto parse = [&](std::string_view text) {
+        ReactivePlayerDailyData read = FromJson<ReactivePlayerDailyData>(text);
+        read.CheckSizes();
+        record = std::move(read);
+    };
+    TodaysFile().Open(parse, ToJson(record));
     record.KeepPairedEntries();
     record._loadedText = ToJson(record);
     return record;
@@ -33,6 +42,16 @@ void ReactivePlayerDailyData::CheckSave() {
 
 PeriodFile ReactivePlayerDailyData::TodaysFile() {
     return {kFileName, kMarkerKey, QuorlExtensions::GetEpochDate()};
+}
+
+void ReactivePlayerDailyData::CheckSizes() const {
+    subscriptionChecked.CheckKeysOf<SubscriptionKey>("subscriptionChecked");
+    dailyQuestData.CheckKeysOf<QuestEnum>("dailyQuestData");
+    dailyQuestChecker.CheckKeysOf<QuestEnum>("dailyQuestChecker");
+    shopPriceStock.CheckKeysOf<StoreProductKey>("shopPriceStock");
+    adsRewardCounter.CheckKeysOf<AdsItemKey>("adsRewardCounter");
+    adsRewardTaken.CheckKeysOf<AdsItemKey>("adsRewardTaken");
+    adsTimeTick.CheckKeysOf<AdsItemKey>("adsTimeTick");
 }
 
 void ReactivePlayerDailyData::KeepPairedEntries() {

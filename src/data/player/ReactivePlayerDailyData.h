@@ -36,6 +36,8 @@ public:
 
 private:
     static PeriodFile TodaysFile();
+    /// Throws for a map with more entries than there are keys, which only a damaged file holds.
+    void CheckSizes() const;
     void KeepPairedEntries();
 
     bool _changed = false;

@@ -1,11 +1,14 @@
 #include "data/player/ReactivePlayerData.h"
 
 #include "animation/audio/RxAudioManager.h"
+#include "data/ads/AdsEnums.h"
 #include "data/databases/DatabaseLoader.h"
 #include "data/databases/MyGameSettings.h"
 #include "data/databases/SmallSettings.h"
 #include "data/player/DataEvents.h"
 #include "data/player/PlayerDataController.h"
+#include "data/shop/StoreProductKey.h"
+#include "data/shop/SubsciptionItem.h"
 #include "framework/events/EventAggregator.h"
 #include "game/legacy/LevelLoader.h"
 #include "platform/core/Errors.h"
@@ -42,7 +45,7 @@ ReactivePlayerData ReactivePlayerData::Load() {
     ReactivePlayerData record;
     const auto parse = [&](const std::string& text) {
         ReactivePlayerData read = FromJson<ReactivePlayerData>(text);
-        read.CheckWallet();
+        read.CheckValues();
         record = std::move(read);
     };
     const bool isNewPlayer = !SavedFile(kFileName).Load(parse);
@@ -51,12 +54,24 @@ ReactivePlayerData ReactivePlayerData::Load() {
     return record;
 }
 
-void ReactivePlayerData::CheckWallet() const {
+void ReactivePlayerData::CheckValues() const {
     const std::pair<const char*, const ReactiveProperty<int>*> purses[] = {
         {"energy", &energy}, {"gold", &gold}, {"diamond", &diamond}, {"medal", &medal}};
     for (const auto& [name, purse] : purses) {
         if (purse->Value() < 0) throw DataError(fmt::format("{}: {} is below nothing", name, purse->Value()));
     }
+
+    if (levelProgress && levelProgress->levelStarList.size() > LevelLoader::TotalLevel) {
+        throw DataError(fmt::format("levelProgress.levelStarList: {} entries, more than the {} levels",
+                                    levelProgress->levelStarList.size(), LevelLoader::TotalLevel));
+    }
+    adsRewardCounter.CheckKeysOf<AdsItemKey>("adsRewardCounter");
+    adsRewardTaken.CheckKeysOf<AdsItemKey>("adsRewardTaken");
+    adsTimeTick.CheckKeysOf<AdsItemKey>("adsTimeTick");
+    subscriptions.CheckKeysOf<SubscriptionKey>("subscriptions");
+    // Nothing writes it.
+    tutorialFinished.CheckSize("tutorialFinished", 0);
+    shopPriceStockLifeTime.CheckKeysOf<StoreProductKey>("shopPriceStockLifeTime");
 }
 
 void ReactivePlayerData::Validate() {

@@ -43,8 +43,9 @@ public:
     static std::string FilePath();
     /// The saved record, or a new one with the new-player grant.
     static ReactivePlayerData Load();
-    /// Throws for an amount that no play can lead to, which only a damaged file holds.
-    void CheckWallet() const;
+    /// Throws for what no play can lead to, which only a damaged file holds: an amount below nothing, or more stars
+    /// or entries than there are levels or keys.
+    void CheckValues() const;
     /// Supplies what a file lacked and repairs what cannot be used.
     void Validate();
     /// Starts following the record's own values, after which it must stay where it is.

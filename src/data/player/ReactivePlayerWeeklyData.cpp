@@ -1,5 +1,6 @@
 #include "data/player/ReactivePlayerWeeklyData.h"
 
+#include "data/shop/StoreProductKey.h"
 #include "framework/helpers/Dates.h"
 #include "platform/reflect/Json.h"
 
@@ -15,8 +16,12 @@ bool ReactivePlayerWeeklyData::IsNewWeek() {
 
 ReactivePlayerWeeklyData ReactivePlayerWeeklyData::Load() {
     ReactivePlayerWeeklyData record;
-    ThisWeeksFile().Open([&](std::string_view text) { record = FromJson<ReactivePlayerWeeklyData>(text); },
-                         ToJson(record));
+    const auto parse = [&](std::string_view text) {
+        ReactivePlayerWeeklyData read = FromJson<ReactivePlayerWeeklyData>(text);
+        read.shopPriceStock.CheckKeysOf<StoreProductKey>("shopPriceStock");
+        record = std::move(read);
+    };
+    ThisWeeksFile().Open(parse, ToJson(record));
     record.shopPriceStock.KeepPairedEntries();
     record._loadedText = ToJson(record);
     return record;

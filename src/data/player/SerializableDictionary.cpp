@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace hearthline {
@@ -62,6 +64,12 @@ void SerializableDictionary<T, Default>::KeepPairedEntries() {
     Keys.resize(pairs);
     Items.resize(pairs);
     ClearDict();
+}
+
+template <class T, class Default>
+void SerializableDictionary<T, Default>::CheckSize(std::string_view field, std::size_t most) const {
+    const std::size_t longest = std::max(Keys.size(), Items.size());
+    if (longest > most) throw DataError(fmt::format("{}: {} entries, more than its {} keys", field, longest, most));
 }
 
 template <class T, class Default>

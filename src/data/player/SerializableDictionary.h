@@ -2,10 +2,12 @@
 
 #include "platform/reactive/Subject.h"
 #include "platform/reflect/Describe.h"
+#include "platform/reflect/Enum.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -55,6 +57,14 @@ public:
     SerializableDictionary Clone() const;
     /// Drops the keys without an item and the items without a key, which a damaged file may hold.
     void KeepPairedEntries();
+    /// Throws `DataError` naming the field when either list is longer than there are values of `Key`, which only a
+    /// damaged file holds.
+    template <NamedEnum Key>
+    void CheckKeysOf(std::string_view field) const {
+        CheckSize(field, EnumTableOf<Key>().Entries().size());
+    }
+    /// The same for a map that may hold at most `most` entries.
+    void CheckSize(std::string_view field, std::size_t most) const;
 
 private:
     void ReportStaleCache() const;

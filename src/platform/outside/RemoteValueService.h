@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include "platform/core/DateTime.h"
+#include "platform/reflect/KeyHash.h"
 
 namespace hearthline {
 
@@ -18,7 +19,9 @@ struct RemoteValue {
     bool AsBoolean() const;
 };
 
-using RemoteValues = std::map<std::string, RemoteValue>;
+/// By name. Hashed, so that an answer costs the same in whatever order its names come, and with a seed, so that no
+/// answer can be made of names that all fall together.
+using RemoteValues = std::unordered_map<std::string, RemoteValue, KeyHash>;
 
 enum class FetchOutcome { Completed, Canceled, Faulted };
 

@@ -3,22 +3,24 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/reflect/JsonReader.h"
+#include "platform/reflect/KeyHash.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstring>
+#include <limits>
 #include <optional>
-#include <random>
+#include <utility>
 
 namespace hearthline {
 namespace {
 
 using Kind = Type::Kind;
 
-thread_local std::size_t keyComparisons = 0;
+thread_local KeySearchCost keySearchCost;
 
 /// Copying a document recurses, so its depth is limited before the parser builds it.
 void CheckDepth(std::string_view text) {
@@ -44,13 +46,14 @@ public:
     std::optional<std::size_t> Find(const Members& members, std::string_view name) const {
         if (_slots.empty()) {
             for (std::size_t i = 0; i < members.size(); ++i) {
+                ++keySearchCost.probes;
                 if (IsSame(members[i].first, name)) return i;
             }
             return std::nullopt;
         }
         const std::uint32_t hash = HashOf(name);
         for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
-            const Slot& slot = _slots[at];
+            const Slot& slot = Visit(at);
             if (slot.placeAfter == 0) return std::nullopt;
             if (slot.hash == hash && IsSame(members[slot.placeAfter - 1].first, name)) return slot.placeAfter - 1;
         }
@@ -78,27 +81,17 @@ private:
         std::uint32_t placeAfter = 0;
     };
 
-    /// Keyed with a seed of this process's, so that nobody can prepare keys that all land in one run of slots.
-    static std::uint32_t HashOf(std::string_view name) {
-        static const std::uint64_t seed = (std::uint64_t{std::random_device()()} << 32) | std::random_device()();
-        std::uint64_t hash = Mix(seed ^ name.size());
-        for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
-            hash = Mix(hash ^ word);
-        }
-        return static_cast<std::uint32_t>(hash >> 32);
-    }
-
-    static std::uint64_t Mix(std::uint64_t value) {
-        value = (value ^ (value >> 31)) * 0x7fb5d329728ea185ULL;
-        value = (value ^ (value >> 27)) * 0x81dadef4bc2dd44dULL;
-        return value ^ (value >> 33);
-    }
+    /// The upper half, since the lower one picks the slot.
+    static std::uint32_t HashOf(std::string_view name) { return static_cast<std::uint32_t>(KeyHash()(name) >> 32); }
 
     static bool IsSame(std::string_view one, std::string_view other) {
-        ++keyComparisons;
+        ++keySearchCost.comparisons;
         return one == other;
+    }
+
+    const Slot& Visit(std::size_t at) const {
+        ++keySearchCost.probes;
+        return _slots[at];
     }
 
     std::size_t Mask() const { return _slots.size() - 1; }
@@ -106,7 +99,7 @@ private:
     void Put(std::string_view name, std::size_t place) {
         const std::uint32_t hash = HashOf(name);
         std::size_t at = hash & Mask();
-        while (_slots[at].placeAfter != 0) at = (at + 1) & Mask();
+        while (Visit(at).placeAfter != 0) at = (at + 1) & Mask();
         _slots[at] = {hash, static_cast<std::uint32_t>(place + 1)};
     }
 
@@ -195,32 +188,90 @@ private:
     Json* _member = nullptr;
 };
 
-Json SavedForm(const Value& value) {
-    const Type& type = value.GetType();
-    switch (type.kind) {
-        case Kind::Bool: return *value.As<bool>();
-        case Kind::Integer:
-        case Kind::Enum: return value.ToInteger();
-        // Through its text, so that a float keeps its shortest digits; JSON has no infinities.
-        case Kind::Real: return TryParseReal(value.ToText()).value_or(0);
-        case Kind::Text: return *value.As<std::string>();
-        case Kind::Optional: return value.Size() == 0 ? Json() : SavedForm(value.Element(0));
-        case Kind::Reactive: return Json::object({{"value", SavedForm(value.Unwrapped())}});
-        case Kind::List: {
-            Json list = Json::array();
-            for (std::size_t i = 0; i < value.Size(); ++i) list.push_back(SavedForm(value.Element(i)));
-            return list;
+/// Writes the saved form straight into text, which costs a small part of what building a document to write would.
+class SavedWriter {
+public:
+    std::string Take() { return std::move(_text); }
+
+    void Write(const Value& value) {
+        const Type& type = value.GetType();
+        switch (type.kind) {
+            case Kind::Bool: _text += *value.As<bool>() ? "true" : "false"; return;
+            case Kind::Integer:
+            case Kind::Enum: return WriteInteger(value.ToInteger());
+            // Through its text, so that a float keeps its shortest digits; JSON has no infinities.
+            case Kind::Real: _text += Json(TryParseReal(value.ToText()).value_or(0)).dump(); return;
+            case Kind::Text: return WriteText(*value.As<std::string>());
+            case Kind::Optional: return value.Size() == 0 ? WriteNull() : Write(value.Element(0));
+            case Kind::Reactive:
+                _text += R"({"value":)";
+                Write(value.Unwrapped());
+                _text += '}';
+                return;
+            case Kind::List: return WriteList(value);
+            case Kind::Record: return WriteRecord(value);
+            default: return WriteNull();
         }
-        case Kind::Record: {
-            Json record = Json::object();
-            for (const Member* member : type.AllMembers()) {
-                if (member->address) record[member->name] = SavedForm(value.Get(*member));
-            }
-            return record;
-        }
-        default: return nullptr;
     }
-}
+
+private:
+    void WriteNull() { _text += "null"; }
+
+    /// In place, since a record may hold thousands of numbers.
+    void WriteInteger(std::int64_t number) {
+        constexpr std::size_t kLongest = std::numeric_limits<std::int64_t>::digits10 + 2;
+        const std::size_t at = _text.size();
+        _text.resize(at + kLongest);
+        const char* end = std::to_chars(_text.data() + at, _text.data() + at + kLongest, number).ptr;
+        _text.resize(static_cast<std::size_t>(end - _text.data()));
+    }
+
+    /// Most texts need no escapes; the rest are written as the document writes them, bad UTF-8 replaced.
+    void WriteText(const std::string& text) {
+        const auto isPlain = [](char letter) {
+            return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
+        };
+        if (!std::all_of(text.begin(), text.end(), isPlain)) {
+            _text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        _text += '"';
+        _text += text;
+        _text += '"';
+    }
+
+    void WriteList(const Value& list) {
+        const Type& type = list.GetType();
+        const Type& element = type.element();
+        const std::size_t size = list.Size();
+        _text += '[';
+        for (std::size_t i = 0; i < size; ++i) {
+            if (i > 0) _text.push_back(',');
+            // A list of numbers, such as the stars of every level, is read without a value for each.
+            if ((element.kind == Kind::Integer || element.kind == Kind::Enum) && type.at) {
+                WriteInteger(element.getInteger(type.at(list.Data(), i)));
+            } else {
+                Write(list.Element(i));
+            }
+        }
+        _text += ']';
+    }
+
+    void WriteRecord(const Value& record) {
+        _text += '{';
+        bool isFirst = true;
+        for (const Member* member : record.GetType().AllMembers()) {
+            if (!member->address) continue;
+            if (!std::exchange(isFirst, false)) _text += ',';
+            WriteText(member->name);
+            _text += ':';
+            Write(record.Get(*member));
+        }
+        _text += '}';
+    }
+
+    std::string _text;
+};
 
 }  // namespace
 
@@ -237,12 +288,14 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-std::size_t KeyComparisons() {
-    return keyComparisons;
+KeySearchCost KeySearchCosts() {
+    return keySearchCost;
 }
 
 std::string WriteSavedJson(const Value& value) {
-    return SavedForm(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    SavedWriter writer;
+    writer.Write(value);
+    return writer.Take();
 }
 
 void ReadSavedJson(std::string_view text, const Value& target) {

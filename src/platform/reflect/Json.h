@@ -15,8 +15,15 @@ using Json = nlohmann::ordered_json;
 /// Throws `DataError` for a text that is malformed or nested unreasonably deep.
 Json ParseJson(std::string_view text);
 
-/// How many times parsing in this thread has compared two keys: about one for each key that an object repeats.
-std::size_t KeyComparisons();
+/// What parsing in this thread has spent on finding the keys of objects.
+struct KeySearchCost {
+    /// About one for each key that an object repeats.
+    std::size_t comparisons = 0;
+    /// The places looked at, in an object's index or in a scan of its keys: a few for each key.
+    std::size_t probes = 0;
+};
+
+KeySearchCost KeySearchCosts();
 
 /// The saved form: compact, every described field in order, a reactive property as {"value":n},
 /// a vector as {"x":..,"y":..}, an empty optional as null.

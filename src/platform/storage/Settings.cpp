@@ -7,7 +7,12 @@
 #include "platform/reflect/Json.h"
 #include "platform/storage/Storage.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace hearthline::Settings {
 
@@ -33,20 +38,36 @@ bool HasSameForm(const Json& value, const Json& shipped) {
     return value.type() == shipped.type() && std::all_of(value.begin(), value.end(), isText);
 }
 
+/// One line for all of them, however many a damaged or hostile file holds, and whatever their names hold.
+void LogUnknown(const std::vector<std::string_view>& names) {
+    constexpr std::size_t kNamed = 3;
+    constexpr std::size_t kLongestName = 40;
+    if (names.empty()) return;
+
+    std::string named;
+    for (std::size_t i = 0; i < std::min(names.size(), kNamed); ++i) {
+        const Json name = std::string(names[i].substr(0, kLongestName));
+        named += (i == 0 ? "" : ", ") + name.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    const std::size_t others = names.size() - std::min(names.size(), kNamed);
+    Log::Error("{}: there is no setting {}{}", kFileName, named, others == 0 ? "" : fmt::format(" or {} more", others));
+}
+
 Json Load() {
     Json values = ParseObject(Host::Current().ReadAsset(kFileName));
     const Json overrides = ParseObject(Storage::Read(kFileName));
-    for (const auto& entry : overrides.items()) {
-        const auto shipped = values.find(entry.key());
+    std::vector<std::string_view> unknown;
+    for (const auto& [name, value] : overrides.get_ref<const Json::object_t&>()) {
+        const auto shipped = values.find(name);
         if (shipped == values.end()) {
-            Log::Error("{}: there is no setting \"{}\"", kFileName, entry.key());
-        } else if (!HasSameForm(entry.value(), *shipped)) {
-            Log::Error("{}: \"{}\" must be {}", kFileName, entry.key(),
-                       shipped->is_array() ? "a list of texts" : "a text");
+            unknown.push_back(name);
+        } else if (!HasSameForm(value, *shipped)) {
+            Log::Error("{}: \"{}\" must be {}", kFileName, name, shipped->is_array() ? "a list of texts" : "a text");
         } else {
-            *shipped = entry.value();
+            *shipped = value;
         }
     }
+    LogUnknown(unknown);
     return values;
 }
 

@@ -84,7 +84,7 @@ TEST(JsonDocument, KeepsTheOrderOfItsKeysAndTheLastValueOfARepeatedOne) {
     }
 }
 
-TEST(JsonDocument, ComparesKeysAboutOnceForEachRepeatedOne) {
+TEST(JsonDocument, FindsEachKeyInAFewProbesAndComparesKeysAboutOnceForEachRepeatedOne) {
     constexpr int kMany = 20000;
     std::string smallObjects;
     for (int i = 0; i < kMany / 8; ++i) smallObjects += (i == 0 ? "" : ",") + KeysDown(8);
@@ -103,10 +103,13 @@ TEST(JsonDocument, ComparesKeysAboutOnceForEachRepeatedOne) {
         {"many small objects", "[" + smallObjects + "]", kMany},
     };
     for (const auto& row : cases) {
-        const std::size_t before = KeyComparisons();
+        const KeySearchCost before = KeySearchCosts();
         ParseJson(row.text);
-        // A small object is searched through, which costs a few more for each key.
-        EXPECT_LE(KeyComparisons() - before, 4 * row.keys) << row.shape;
+        const KeySearchCost after = KeySearchCosts();
+        // A small object is searched through, which costs a few more for each key; an index that is half free
+        // meets a free slot after about two, and each key is placed again each time that the index grows.
+        EXPECT_LE(after.comparisons - before.comparisons, 4 * row.keys) << row.shape;
+        EXPECT_LE(after.probes - before.probes, 8 * row.keys) << row.shape;
     }
 }
 

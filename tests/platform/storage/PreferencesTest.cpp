@@ -57,5 +57,15 @@ TEST_F(PreferencesTest, ThePlayersSettingsOverrideTheShippedOnesUnlessTheyAreBro
     }
 }
 
+TEST_F(PreferencesTest, UnknownSettingsAreLoggedInOneLineHoweverManyThereAre) {
+    std::string text = R"({"timeScriptUrl": "http://localhost/now", "unknown\nfaked line": "")";
+    for (int i = 1; i < 5000; ++i) text += fmt::format(R"(, "unknown{}": "")", i);
+    host.files.Write("Settings.json", text + "}");
+
+    EXPECT_EQ(Settings::Text("timeScriptUrl"), "http://localhost/now");
+    EXPECT_EQ(Logged("Settings.json"), 1);
+    EXPECT_EQ(Logged(R"(there is no setting "unknown\nfaked line", "unknown1", "unknown2" or 4997 more)"), 1);
+}
+
 }  // namespace
 }  // namespace hearthline

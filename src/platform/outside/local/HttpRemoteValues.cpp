@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace hearthline {
 namespace {
 
@@ -44,9 +46,11 @@ RemoteValues HttpRemoteValues::Parse(std::string_view text) {
     Json document = ParseJson(text);
     if (!document.is_object()) throw DataError("the remote values are not a JSON object");
 
+    auto& members = document.get_ref<Json::object_t&>();
     RemoteValues values;
-    for (auto& [name, value] : document.get_ref<Json::object_t&>()) {
-        if (!value.is_null()) values.emplace_hint(values.end(), name, RemoteValue{TextOf(value)});
+    values.reserve(members.size());
+    for (auto& [name, value] : members) {
+        if (!value.is_null()) values.emplace(name, RemoteValue{TextOf(value)});
     }
     return values;
 }
@@ -67,10 +71,15 @@ void HttpRemoteValues::Fetch(TimeSpan cacheAge, std::function<void(FetchOutcome)
 }
 
 FetchOutcome HttpRemoteValues::Accept(const std::string& answer) {
-    try {
-        Parse(answer);
-    } catch (const DataError& error) {
-        return Fail(error.what());
+    // An answer may be large enough to cost frames, so one that is already read is not read again.
+    if (answer == _activeText) {
+        _fetched.clear();
+    } else if (answer != _answer) {
+        try {
+            _fetched = Parse(answer);
+        } catch (const DataError& error) {
+            return Fail(error.what());
+        }
     }
 
     _answer = answer;
@@ -87,7 +96,7 @@ FetchOutcome HttpRemoteValues::Fail(const std::string& reason) {
 void HttpRemoteValues::Activate() {
     if (!_answer || *_answer == _activeText) return;
 
-    _active = Parse(*_answer);
+    _active = std::exchange(_fetched, {});
     _activeText = *_answer;
     SavedFile(kFileName).Save(_activeText);
 }

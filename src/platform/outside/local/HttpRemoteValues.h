@@ -36,6 +36,8 @@ private:
     std::string _activeText = "{}";
     /// The last good answer of this run.
     std::optional<std::string> _answer;
+    /// What that answer holds, until it is activated.
+    RemoteValues _fetched;
     FetchRecord _record;
     CompositeSubscription _requests;
 };
