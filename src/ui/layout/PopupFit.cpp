@@ -1,0 +1,174 @@
+#include "ui/layout/PopupFit.h"
+
+#include "animation/animators/RxIdleAnimator.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/graphics/Graphic.h"
+#include "platform/canvas/graphics/Image.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "ui/layout/DrawnBox.h"
+#include "ui/screens/ScreenRoot.h"
+
+namespace hearthline {
+namespace {
+
+/// Smaller changes than this are not worth moving the popup for.
+constexpr float kStill = 1e-3F;
+
+bool IsStretched(const RectTransform& rect) {
+    return rect.AnchorMin() != rect.AnchorMax();
+}
+
+bool Turns(const SceneObject& object) {
+    const auto* idle = object.FindComponent<RxIdleAnimator>();
+    return idle && idle->IsEnabled() && idle->Rotate;
+}
+
+struct Box {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+
+    bool IsEmpty() const { return low.x > high.x; }
+    void Add(Vec2 point) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+};
+
+/// Adds the rectangles of the graphics under an object, in the space of `space`. A graphic that turns counts with all
+/// the room that its turn sweeps.
+void AddGraphics(const SceneObject& object, const Transform& space, bool turning, Box& box) {
+    if (!object.IsActive()) return;
+    const Ref<RectTransform> rect = object.GetRectTransform();
+    if (!rect) return;
+
+    turning = turning || Turns(object);
+    const auto* graphic = object.FindComponent<Graphic>();
+    if (graphic && graphic->IsEnabled()) {
+        const Rect local = rect->LocalRect();
+        const Vec2 center = local.Center();
+        const auto there = [&](Vec2 point) {
+            return Vec2(space.InverseTransformPoint(rect->TransformPoint(Vec3(point, 0))));
+        };
+        if (turning) {
+            const Vec2 middle = there(center);
+            const float radius = glm::length(there(local.Max()) - middle);
+            box.Add(middle - radius);
+            box.Add(middle + radius);
+        } else {
+            for (const Vec2& corner : Corners(local)) box.Add(there(corner));
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) AddGraphics(object.Child(i), space, turning, box);
+}
+
+/// Moves one span no further than it must to lie inside another, or centres it on one too short for it.
+float Shift(float low, float high, float roomLow, float roomHigh) {
+    if (high - low >= roomHigh - roomLow) return (roomLow + roomHigh - low - high) / 2;
+    if (low < roomLow) return roomLow - low;
+    if (high > roomHigh) return roomHigh - high;
+    return 0;
+}
+
+}  // namespace
+
+void PopupFit::OnEnable() {
+    _mostScale = 1;
+    Fit();
+}
+
+void PopupFit::Remember() {
+    _remembered = true;
+    const Transform& transform = GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        RectTransform* rect = transform.Child(i).AsRect();
+        if (!rect || IsStretched(*rect)) continue;
+        const Vec2 position = rect->AnchoredPosition();
+        const Vec3 scale = rect->LocalScale();
+        _placements.push_back({rect, position, scale, position, scale});
+    }
+}
+
+Rect PopupFit::Room() const {
+    const RectTransform& own = *GetRectTransform();
+    Rect room = own.LocalRect();
+
+    const Ref<ScreenRoot> root = ScreenRoot::Instance;
+    const Ref<Transform> parent = GetTransform().Parent();
+    if (root && root->canvasForAdaptive && root->canvasForAdaptive->IsEnabled() && root->adaptivePanel && parent) {
+        // Measured from where this object stands at rest, for its animator may be scaling it on its way in.
+        const float bannerTop = ScreenBox(*root->adaptivePanel->GetRectTransform()).Max().y;
+        const float top = parent->InverseTransformPoint(Vec3(0, bannerTop, 0)).y - own.LocalPosition().y;
+        if (top > room.y) room = {room.x, top, room.width, std::max(room.Max().y - top, 0.0F)};
+    }
+    const Vec2 inner = glm::max(room.Size() - 2 * margin, Vec2(0));
+    return {room.x + margin, room.y + margin, inner.x, inner.y};
+}
+
+void PopupFit::TakeOutsideMoves() {
+    for (Placement& placement : _placements) {
+        if (!placement.rect) continue;
+        // Whatever else moved or scaled a child, such as its animator or a landscape layout, gave it a new unfitted
+        // place or size, which is fitted again at once.
+        const RectTransform& rect = *placement.rect;
+        const bool moved = rect.AnchoredPosition() != placement.fittedPosition;
+        const bool scaled = rect.LocalScale() != placement.fittedScale;
+        if (!moved && !scaled) continue;
+
+        if (moved) placement.anchoredPosition = rect.AnchoredPosition();
+        if (scaled) placement.scale = rect.LocalScale();
+        Place(placement);
+        _mostScale = 1;
+    }
+}
+
+std::optional<Rect> PopupFit::ContentBox() const {
+    Box box;
+    for (const Placement& placement : _placements) {
+        if (placement.rect) AddGraphics(placement.rect->Object(), GetTransform(), false, box);
+    }
+    if (box.IsEmpty()) return std::nullopt;
+
+    // As it would stand unfitted.
+    const Vec2 low = (box.low - _offset) / _scale;
+    const Vec2 high = (box.high - _offset) / _scale;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void PopupFit::Fit() {
+    if (!_remembered) Remember();
+    TakeOutsideMoves();
+    const std::optional<Rect> content = ContentBox();
+    if (!content || content->width <= 0 || content->height <= 0) return;
+
+    const Rect room = Room();
+    if (room != _room) {
+        _room = room;
+        _mostScale = 1;
+    }
+    const Vec2 fits = room.Size() / content->Size();
+    _mostScale = std::max(std::min({_mostScale, fits.x, fits.y}), kStill);
+
+    const Vec2 low = content->Min() * _mostScale;
+    const Vec2 high = content->Max() * _mostScale;
+    const Vec2 offset(Shift(low.x, high.x, room.x, room.Max().x), Shift(low.y, high.y, room.y, room.Max().y));
+    if (std::abs(_mostScale - _scale) < kStill && glm::all(glm::lessThan(glm::abs(offset - _offset), Vec2(kStill))))
+        return;
+
+    _scale = _mostScale;
+    _offset = offset;
+    for (Placement& placement : _placements) {
+        if (placement.rect) Place(placement);
+    }
+}
+
+void PopupFit::Place(Placement& placement) const {
+    RectTransform& rect = *placement.rect;
+    const Vec2 anchor = Vec2(rect.LocalPosition()) - rect.AnchoredPosition();
+    rect.SetAnchoredPosition((anchor + placement.anchoredPosition) * _scale + _offset - anchor);
+    rect.SetLocalScale({placement.scale.x * _scale, placement.scale.y * _scale, placement.scale.z});
+    placement.fittedPosition = rect.AnchoredPosition();
+    placement.fittedScale = rect.LocalScale();
+}
+
+}  // namespace hearthline
