@@ -9,11 +9,18 @@
 #include "ui/layout/DrawnBox.h"
 #include "ui/screens/ScreenRoot.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
 namespace hearthline {
 namespace {
 
 /// Smaller changes than this are not worth moving the popup for.
 constexpr float kStill = 1e-3F;
+/// A room of nothing, as a window is being made, must not scale the popup to nothing, which could not be undone.
+constexpr float kLeastScale = 0.05F;
 
 bool IsStretched(const RectTransform& rect) {
     return rect.AnchorMin() != rect.AnchorMax();
@@ -35,31 +42,30 @@ struct Box {
     }
 };
 
-/// Adds the rectangles of the graphics under an object, in the space of `space`. A graphic that turns counts with all
-/// the room that its turn sweeps.
-void AddGraphics(const SceneObject& object, const Transform& space, bool turning, Box& box) {
+/// Adds the rectangles of the graphics under an object, in the space of `space`. Below an object that turns, a graphic
+/// counts with all the room that the turn sweeps it through.
+void AddGraphics(const SceneObject& object, const Transform& space, std::optional<Vec2> turningAbout, Box& box) {
     if (!object.IsActive()) return;
     const Ref<RectTransform> rect = object.GetRectTransform();
     if (!rect) return;
 
-    turning = turning || Turns(object);
+    const auto there = [&](Vec2 point) {
+        return Vec2(space.InverseTransformPoint(rect->TransformPoint(Vec3(point, 0))));
+    };
+    if (!turningAbout && Turns(object)) turningAbout = there(Vec2(0));
     const auto* graphic = object.FindComponent<Graphic>();
     if (graphic && graphic->IsEnabled()) {
-        const Rect local = rect->LocalRect();
-        const Vec2 center = local.Center();
-        const auto there = [&](Vec2 point) {
-            return Vec2(space.InverseTransformPoint(rect->TransformPoint(Vec3(point, 0))));
-        };
-        if (turning) {
-            const Vec2 middle = there(center);
-            const float radius = glm::length(there(local.Max()) - middle);
-            box.Add(middle - radius);
-            box.Add(middle + radius);
+        const std::array<Vec2, 4> corners = Corners(rect->LocalRect());
+        if (turningAbout) {
+            float radius = 0;
+            for (const Vec2& corner : corners) radius = std::max(radius, glm::length(there(corner) - *turningAbout));
+            box.Add(*turningAbout - radius);
+            box.Add(*turningAbout + radius);
         } else {
-            for (const Vec2& corner : Corners(local)) box.Add(there(corner));
+            for (const Vec2& corner : corners) box.Add(there(corner));
         }
     }
-    for (int i = 0; i < object.ChildCount(); ++i) AddGraphics(object.Child(i), space, turning, box);
+    for (int i = 0; i < object.ChildCount(); ++i) AddGraphics(object.Child(i), space, turningAbout, box);
 }
 
 /// Moves one span no further than it must to lie inside another, or centres it on one too short for it.
@@ -125,7 +131,7 @@ void PopupFit::TakeOutsideMoves() {
 std::optional<Rect> PopupFit::ContentBox() const {
     Box box;
     for (const Placement& placement : _placements) {
-        if (placement.rect) AddGraphics(placement.rect->Object(), GetTransform(), false, box);
+        if (placement.rect) AddGraphics(placement.rect->Object(), GetTransform(), std::nullopt, box);
     }
     if (box.IsEmpty()) return std::nullopt;
 
@@ -147,7 +153,7 @@ void PopupFit::Fit() {
         _mostScale = 1;
     }
     const Vec2 fits = room.Size() / content->Size();
-    _mostScale = std::max(std::min({_mostScale, fits.x, fits.y}), kStill);
+    _mostScale = std::max(std::min({_mostScale, fits.x, fits.y}), kLeastScale);
 
     const Vec2 low = content->Min() * _mostScale;
     const Vec2 high = content->Max() * _mostScale;

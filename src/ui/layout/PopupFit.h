@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace hearthline {
