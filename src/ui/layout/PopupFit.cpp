@@ -4,6 +4,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/canvas/graphics/Image.h"
+#include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "ui/layout/DrawnBox.h"
@@ -19,6 +20,9 @@ namespace {
 
 /// Smaller changes than this are not worth moving the popup for.
 constexpr float kStill = 1e-3F;
+/// How long, in real time, what a popup draws is measured again in every frame after it has come or its room or
+/// layout has changed: long enough for its parts to have popped in, and no longer, so that one left open costs nothing.
+constexpr float kSettleSeconds = 1.5F;
 /// A room of nothing, as a window is being made, must not scale the popup to nothing, which could not be undone.
 constexpr float kLeastScale = 0.05F;
 
@@ -79,8 +83,13 @@ float Shift(float low, float high, float roomLow, float roomHigh) {
 }  // namespace
 
 void PopupFit::OnEnable() {
-    _mostScale = 1;
+    Unsettle();
     Fit();
+}
+
+void PopupFit::Unsettle() {
+    _mostScale = 1;
+    _settling = kSettleSeconds;
 }
 
 void PopupFit::Remember() {
@@ -124,7 +133,7 @@ void PopupFit::TakeOutsideMoves() {
         if (moved) placement.anchoredPosition = rect.AnchoredPosition();
         if (scaled) placement.scale = rect.LocalScale();
         Place(placement);
-        _mostScale = 1;
+        Unsettle();
     }
 }
 
@@ -144,14 +153,16 @@ std::optional<Rect> PopupFit::ContentBox() const {
 void PopupFit::Fit() {
     if (!_remembered) Remember();
     TakeOutsideMoves();
-    const std::optional<Rect> content = ContentBox();
-    if (!content || content->width <= 0 || content->height <= 0) return;
-
     const Rect room = Room();
     if (room != _room) {
         _room = room;
-        _mostScale = 1;
+        Unsettle();
     }
+    if (_settling <= 0) return;
+    _settling -= Time::RealDelta();
+
+    const std::optional<Rect> content = ContentBox();
+    if (!content || content->width <= 0 || content->height <= 0) return;
     const Vec2 fits = room.Size() / content->Size();
     _mostScale = std::max(std::min({_mostScale, fits.x, fits.y}), kLeastScale);
 

@@ -30,6 +30,8 @@ private:
     void Fit();
     void Remember();
     void TakeOutsideMoves();
+    /// Measures it afresh for a while, free to grow again.
+    void Unsettle();
     /// The room that the safe area leaves above the banner, in this object's units while it rests at full size.
     Rect Room() const;
     std::optional<Rect> ContentBox() const;
@@ -44,6 +46,7 @@ private:
     /// cannot make it breathe.
     float _mostScale = 1;
     Rect _room;
+    float _settling = 0;
 
     DESCRIBE(PopupFit, Component, margin)
 };
