@@ -141,6 +141,23 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
     }
 }
 
+TEST_P(PopupFitTest, ACardTurnedUprightAndBackStandsAsIfItHadBeenMadeThere) {
+    Play("until popup ConfirmPopup\nwait 1");
+    const std::string onItsSide = State("popupBox");
+
+    const glm::ivec2 sideways = session.host.screenSize;
+    const Insets insets = session.host.safeInsets;
+    session.host.screenSize = {sideways.y, sideways.x};
+    session.host.safeInsets = {};
+    Play("wait 0.5");
+    EXPECT_EQ(Misplaced(), "") << "upright";
+
+    session.host.screenSize = sideways;
+    session.host.safeInsets = insets;
+    Play("wait 0.5");
+    EXPECT_EQ(State("popupBox"), onItsSide);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, PopupFitTest, testing::ValuesIn(kPhones),
                          [](const auto& phone) { return std::string(phone.param.name); });
 
