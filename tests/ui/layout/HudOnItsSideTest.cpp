@@ -19,9 +19,10 @@ using testing::IsEmpty;
 /// Half a pixel, for rounding.
 constexpr float kSlack = 0.5F;
 
-/// What the HUD shows beside the board, each of which a player reads or taps on its own.
-constexpr const char* kPieces[] = {"btn_Pause", "btn_show_popup_Setting", "Gold",    "Gem",     "Energy",
-                                   "Progress",  "btn_daily_gift",         "Freezer", "SpeedUp", "Caption"};
+/// What the HUD shows beside the board, each of which a player reads or taps on its own, and the banner below it.
+constexpr const char* kPieces[] = {"btn_Pause",    "btn_show_popup_Setting", "Gold",    "Gem",     "Energy",
+                                   "Progress",     "btn_daily_gift",         "Freezer", "SpeedUp", "Caption",
+                                   "btn_ad_banner"};
 
 struct Phone {
     const char* name;
