@@ -27,9 +27,10 @@ struct Phone {
     const char* insets;
 };
 
-/// The smallest phone on its side, a phone 360 dp tall with a gesture bar and a notch on the left, and one with a
-/// notch on either side.
+/// The smallest phone upright and on its side, a phone 360 dp tall with a gesture bar and a notch on the left, and one
+/// with a notch on either side.
 constexpr Phone kPhones[] = {
+    {"SmallestUpright", "360x640", "0,0,0,0"},
     {"Smallest", "640x360", "0,0,0,0"},
     {"ShortWithBar", "740x360", "0,0,20,30"},
     {"NotchedBothSides", "844x390", "0,47,21,47"},
@@ -141,21 +142,21 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
     }
 }
 
-TEST_P(PopupFitTest, ACardTurnedUprightAndBackStandsAsIfItHadBeenMadeThere) {
+TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
     Play("until popup ConfirmPopup\nwait 1");
-    const std::string onItsSide = State("popupBox");
+    const std::string first = State("popupBox");
 
-    const glm::ivec2 sideways = session.host.screenSize;
+    const glm::ivec2 size = session.host.screenSize;
     const Insets insets = session.host.safeInsets;
-    session.host.screenSize = {sideways.y, sideways.x};
+    session.host.screenSize = {size.y, size.x};
     session.host.safeInsets = {};
     Play("wait 0.5");
-    EXPECT_EQ(Misplaced(), "") << "upright";
+    EXPECT_EQ(Misplaced(), "") << "turned";
 
-    session.host.screenSize = sideways;
+    session.host.screenSize = size;
     session.host.safeInsets = insets;
     Play("wait 0.5");
-    EXPECT_EQ(State("popupBox"), onItsSide);
+    EXPECT_EQ(State("popupBox"), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PopupFitTest, testing::ValuesIn(kPhones),
