@@ -10,6 +10,7 @@ namespace hearthline {
 class RectTransform;
 class SceneObject;
 
+/// The four corners of a rectangle, counterclockwise from the lower left.
 std::array<Vec2, 4> Corners(const Rect& rect);
 
 /// The box in screen pixels, from the bottom left, around a rectangle as it is drawn, turned and scaled.
