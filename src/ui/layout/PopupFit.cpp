@@ -93,14 +93,18 @@ void PopupFit::Unsettle() {
 }
 
 void PopupFit::Remember() {
-    _remembered = true;
     const Transform& transform = GetTransform();
-    for (int i = 0; i < transform.ChildCount(); ++i) {
+    _childCount = transform.ChildCount();
+    for (int i = 0; i < _childCount; ++i) {
         RectTransform* rect = transform.Child(i).AsRect();
-        if (!rect || IsStretched(*rect)) continue;
+        const auto known = [rect](const Placement& placement) { return placement.rect.Get() == rect; };
+        if (!rect || IsStretched(*rect) || std::any_of(_placements.begin(), _placements.end(), known)) continue;
+
+        // A child made later, such as an entry of a list, comes unfitted.
         const Vec2 position = rect->AnchoredPosition();
         const Vec3 scale = rect->LocalScale();
-        _placements.push_back({rect, position, scale, position, scale});
+        Place(_placements.emplace_back(Placement{rect, position, scale, position, scale}));
+        Unsettle();
     }
 }
 
@@ -151,7 +155,7 @@ std::optional<Rect> PopupFit::ContentBox() const {
 }
 
 void PopupFit::Fit() {
-    if (!_remembered) Remember();
+    if (GetTransform().ChildCount() != _childCount) Remember();
     TakeOutsideMoves();
     const Rect room = Room();
     if (room != _room) {

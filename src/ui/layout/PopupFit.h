@@ -28,6 +28,7 @@ private:
 
     void LateUpdate() override { Fit(); }
     void Fit();
+    /// Takes in the children that it does not know yet.
     void Remember();
     void TakeOutsideMoves();
     /// Measures it afresh for a while, free to grow again.
@@ -39,7 +40,7 @@ private:
     void Place(Placement& placement) const;
 
     std::vector<Placement> _placements;
-    bool _remembered = false;
+    int _childCount = -1;
     float _scale = 1;
     Vec2 _offset{0};
     /// While one showing lasts in one room and one layout, the popup only ever shrinks, so that a part that pops
