@@ -50,14 +50,18 @@ function isError(message) {
 /** A tab of an emulated phone with storage of its own. */
 export class Phone {
   static device = {viewport: {width: 360, height: 740}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+  /** A phone 390 dp tall on its side, with three pixels to a dp. */
+  static sideways = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
   errors = [];
+  /** All that the page and the game have logged. */
+  logs = [];
   requests = [];
   frame = 0;
 
-  static async open(browser) {
+  static async open(browser, device = Phone.device) {
     const phone = new Phone();
-    phone.context = await browser.newContext(Phone.device);
+    phone.context = await browser.newContext(device);
     phone.context.setDefaultTimeout(patienceMilliseconds);
     await phone.context.addInitScript(takeOverFrames, 1000 / framesPerSecond);
     await phone.context.addInitScript(listenToSound);
@@ -68,7 +72,10 @@ export class Phone {
   /** A new tab has the same storage. */
   async openTab() {
     this.page = await this.context.newPage();
-    this.page.on('console', (message) => isError(message) && this.errors.push(message.text()));
+    this.page.on('console', (message) => {
+      this.logs.push(message.text());
+      if (isError(message)) this.errors.push(message.text());
+    });
     this.page.on('pageerror', (error) => this.errors.push(String(error)));
     this.page.on('request', (request) => this.requests.push(request.url()));
     this.device = await this.context.newCDPSession(this.page);

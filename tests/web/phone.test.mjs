@@ -1,6 +1,6 @@
 // Plays the built site in headless Chromium; ./run web test builds what it needs. Screenshots go to build-web/shots/.
 import assert from 'node:assert/strict';
-import {execSync} from 'node:child_process';
+import {execFileSync, execSync} from 'node:child_process';
 import {readFileSync, readdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, test} from 'node:test';
@@ -16,8 +16,22 @@ const inProject = (path) => fileURLToPath(new URL(`../../${path}`, import.meta.u
 const site = inProject('build-web/site');
 const shots = inProject('build-web/shots');
 
-const gestures = recordGestures(inProject('build/hearthline-play'), inProject('tests/web/FirstLevel.play'), Phone.device);
+const player = inProject('build/hearthline-play');
+const gestures = recordGestures(player, inProject('tests/web/FirstLevel.play'), Phone.device);
 const [confirmWelcome, firstLink] = gestures;
+
+// On its side with a notch on either side and a gesture bar, in CSS pixels. At one pixel a dp the game lays the
+// screen out in the same canvas units as the browser does at three, so the desktop build tells where things are.
+const notchedSideways = {top: 0, right: 47, bottom: 21, left: 47};
+const sidewaysInsets = [notchedSideways.top, notchedSideways.right, notchedSideways.bottom, notchedSideways.left].join();
+const sidewaysLayout = {viewport: Phone.sideways.viewport, deviceScaleFactor: 1};
+const [sidewaysConfirm, sidewaysLink] =
+  recordGestures(player, inProject('tests/web/FirstLevel.play'), sidewaysLayout, sidewaysInsets);
+const [firstCard] = execFileSync(player, ['--size', '844x390', '--insets', sidewaysInsets, '-'], {
+  input: 'until popup ConfirmPopup\nwait 0.5\nstate\n',
+  encoding: 'utf8',
+  stdio: 'pipe',
+}).trim().split('\n').map((line) => JSON.parse(line));
 
 const server = await serve(site, '127.0.0.1', 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -31,9 +45,9 @@ after(async () => {
   server.close();
 });
 
-function phoneTest(name, play) {
+function phoneTest(name, play, device = Phone.device) {
   test(name, {timeout: 600_000}, async () => {
-    const phone = await Phone.open(browser);
+    const phone = await Phone.open(browser, device);
     try {
       await play(phone);
     } catch (failure) {
@@ -158,6 +172,32 @@ phoneTest('a notch moves the HUD and the tutorial below it', async (phone) => {
   assert.ok((await phone.shot(shots, 'notch')).length > blankScreenBytes);
   assert.deepEqual(phone.errors, []);
 });
+
+phoneTest('on its side with notches, the first card stands above the banner and a press on its foot opens no ad', async (phone) => {
+  const [x, y, width, height] = firstCard.popupBox;
+  const bannerTop = firstCard.bannerBox[1];
+  assert.ok(y >= notchedSideways.top && y + height <= bannerTop, `the card ${firstCard.popupBox}, the banner at ${bannerTop}`);
+  assert.ok(x >= notchedSideways.left && x + width <= Phone.sideways.viewport.width - notchedSideways.right);
+
+  await phone.device.send('Emulation.setSafeAreaInsetsOverride', {insets: notchedSideways});
+  await phone.start(url);
+  await phone.runFrames(sidewaysConfirm[0].frame - 1);
+  assert.ok(phone.logs.some((line) => line.includes('The banner has loaded')), 'the banner is up');
+  await phone.shot(shots, 'sideways-card');
+
+  // Where a player who aims low at the card's button presses.
+  await phone.touch('touchStart', {x: x + width / 2, y: y + height - 2});
+  await phone.touch('touchEnd');
+  await phone.repeat(sidewaysConfirm);
+  await phone.run(1);
+  const before = await heard(phone, 'effects');
+  await phone.repeat(sidewaysLink);
+  await phone.run(5);
+
+  assert.ok(await heard(phone, 'effects') > before, 'people walked the first link');
+  assert.deepEqual(phone.logs.filter((line) => line.includes('BannerAdOpened')), []);
+  assert.deepEqual(phone.errors, []);
+}, Phone.sideways);
 
 phoneTest('with storage refused the game plays on and logs it', async (phone) => {
   await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {

@@ -7,12 +7,14 @@
 #include "game/flow/GameRoot.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/core/ClassName.h"
+#include "platform/host/Screen.h"
 #include "platform/outside/local/SampleAdViews.h"
 #include "platform/reflect/Json.h"
 #include "platform/scene/Scenes.h"
 #include "play/PlaySession.h"
 #include "ui/dialogs/DialogView.h"
 #include "ui/dialogs/MyDialogController.h"
+#include "ui/layout/DrawnBox.h"
 #include "ui/popups/PopupMessage.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -40,6 +42,35 @@ std::string ShownToast() {
 std::string ShownAd() {
     if (!SampleAdPage::Shown) return "";
     return SampleAdPage::Shown->kind == AdKind::Rewarded ? "rewarded" : "interstitial";
+}
+
+/// The dialog, which stands above every popup, or else the popup that takes clicks.
+const SceneObject* TopCover() {
+    const Ref<ScreenRoot> root = ScreenRoot::Instance;
+    if (!root) return nullptr;
+    if (const Ref<DialogView> dialog = root->dialogController ? root->dialogController->CurrentDialog() : nullptr)
+        return &dialog->Object();
+    const Ref<InScreenPopup> popup = GameProbe::ShownPopup();
+    return popup ? &popup->Object() : nullptr;
+}
+
+/// `[x, y, width, height]` in whole pixels from the top left, as a script presses, taking in every pixel it touches.
+Json PixelBox(const std::optional<Rect>& box) {
+    if (!box) return nullptr;
+    const float top = static_cast<float>(Screen::Height()) - box->Max().y;
+    const int x = FloorToInt(box->x);
+    const int y = FloorToInt(top);
+    return {x, y, CeilToInt(box->Max().x) - x, CeilToInt(top + box->height) - y};
+}
+
+Json PopupBox() {
+    const SceneObject* cover = TopCover();
+    return cover ? PixelBox(DrawnBox(*cover, true)) : nullptr;
+}
+
+Json BannerBox() {
+    const Ref<SceneObject> banner = Scenes::Find("btn_ad_banner", Inactive::Skip);
+    return banner ? PixelBox(DrawnBox(*banner)) : nullptr;
 }
 
 /// A popup that is moving out still keeps the pointer from the buttons, and an ad stops everything.
@@ -81,6 +112,8 @@ const FieldReader kFields[] = {
     {"dialog", [](const PlaySession&) -> Json { return ShownDialog(); }},
     {"toast", [](const PlaySession&) -> Json { return ShownToast(); }},
     {"ad", [](const PlaySession&) -> Json { return ShownAd(); }},
+    {"popupBox", [](const PlaySession&) -> Json { return PopupBox(); }},
+    {"bannerBox", [](const PlaySession&) -> Json { return BannerBox(); }},
     {"houses", [](const PlaySession&) -> Json { return Houses(); }},
     {"people", [](const PlaySession&) -> Json { return GameProbe::Board() ? GameProbe::Board()->HumanCount() : 0; }},
     {"gold", [](const PlaySession&) -> Json { return PlayerData().gold.Value(); }},
@@ -96,7 +129,10 @@ const FieldReader kFields[] = {
 
 std::string Line(const PlaySession& session) {
     Json state;
-    for (const FieldReader& field : kFields) state[field.name] = field.read(session);
+    for (const FieldReader& field : kFields) {
+        // A box is left out while there is nothing to put it around.
+        if (Json value = field.read(session); !value.is_null()) state[field.name] = std::move(value);
+    }
     return state.dump();
 }
 
@@ -104,6 +140,7 @@ std::string Field(const PlaySession& session, const std::string& name) {
     for (const FieldReader& field : kFields) {
         if (field.name != name) continue;
         const Json value = field.read(session);
+        if (value.is_null()) return "";
         return value.is_string() ? value.get<std::string>() : value.dump();
     }
     throw PlayError("the state has no field " + name);

@@ -25,6 +25,7 @@
 #include "ui/layout/AdjustByResolution.h"
 #include "ui/layout/AnchorToScreenCorner.h"
 #include "ui/layout/LandscapePlacement.h"
+#include "ui/layout/PopupFit.h"
 #include "ui/layout/ResolutionAdapters.h"
 #include "ui/scroll/RxScrollRect.h"
 #include "ui/scroll/ScrollContentResizer.h"
@@ -51,7 +52,7 @@ void AddWidgetClasses() {
                RxAnimatorStartOnEvent>();
     AddClasses<GridLayoutSizeByResolution, NotchAdjustByResolution, NotchFixer, CameraSizeByResolution,
                DeltaSizeByResolution, ScaleAndAnchorByResolution, PositionByResolution, WideScreenAdjuster,
-               AnchorToScreenCorner, LandscapePlacement>();
+               AnchorToScreenCorner, LandscapePlacement, PopupFit>();
     AddClasses<UI_Toggle, UI_CustomGridLayout, EnableWithShopPriceStock, LocalizeImage, LocalizeRichText>();
     AddClasses<RxScrollRect, RxScrollItem, Snap2DScrollRect, PaginationScript, VerticalScrollRect,
                SnapGridLayoutGroupScrollRect, ScrollContentResizer>();

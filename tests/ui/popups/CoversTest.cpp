@@ -156,6 +156,26 @@ TEST_F(CoversTest, NothingMovesUnderACoverAndPlayGoesOnAsItWasWhenItCloses) {
     }
 }
 
+TEST_F(CoversTest, APausingPopupStopsPlayAlreadyWhileItIsFirstMadeFromItsTemplate) {
+    const Cover firsts[] = {
+        {"the rating", [](auto&) { Root().ShowPopup(InScreenPopupEnum::RateUs, 0, false); },
+         [](auto&) { Root().CloseAllPopupInstantly(); }},
+        {"a tutorial message", [](auto&) { Root().ShowPopup<ConfirmPopup>(); },
+         [](auto&) { Root().CloseAllPopupInstantly(); }},
+    };
+
+    for (const Cover& first : firsts) {
+        SCOPED_TRACE(first.name);
+        StartBattle();
+        const Picture before = Take();
+        ASSERT_GT(before.people, 0);
+        first.open(*this);
+        RunSeconds(ScreenRoot::kLoadingSeconds + 0.1);
+        EXPECT_EQ(Take(), before);
+        first.close(*this);
+    }
+}
+
 TEST_F(CoversTest, PrivacyClosesBackToSettingsAndEachCloseKeepsWhatIsStillOpenInCharge) {
     for (const bool fromPause : {false, true}) {
         SCOPED_TRACE(fromPause ? "from the pause" : "from the gear");

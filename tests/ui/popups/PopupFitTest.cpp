@@ -1,0 +1,166 @@
+#include "data/player/PlayerDataController.h"
+#include "platform/host/Screen.h"
+#include "platform/host/desktop/SizeOption.h"
+#include "support/PlayTest.h"
+#include "ui/dialogs/MyDialogController.h"
+#include "ui/dialogs/RewardDialogs.h"
+#include "ui/popups/ConfirmPopup.h"
+#include "ui/popups/GameOverPopup.h"
+#include "ui/popups/WinPopup.h"
+#include "ui/rewards/SubcriptionRewardManagerPopup.h"
+#include "ui/screens/ScreenRoot.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace hearthline {
+namespace {
+
+struct Phone {
+    const char* name;
+    const char* size;
+    /// As the play tool's --insets takes them: TOP,RIGHT,BOTTOM,LEFT.
+    const char* insets;
+};
+
+/// The smallest phone upright and on its side, a phone 360 dp tall with a gesture bar and a notch on the left, and one
+/// with a notch on either side.
+constexpr Phone kPhones[] = {
+    {"SmallestUpright", "360x640", "0,0,0,0"},
+    {"Smallest", "640x360", "0,0,0,0"},
+    {"ShortWithBar", "740x360", "0,0,20,30"},
+    {"NotchedBothSides", "844x390", "0,47,21,47"},
+};
+
+void PrintTo(const Phone& phone, std::ostream* out) {
+    *out << phone.size << " with insets " << phone.insets;
+}
+
+/// `[x, y, width, height]` from the top left, as the state gives a box.
+using Box = std::array<int, 4>;
+
+std::optional<Box> ParseBox(const std::string& text) {
+    Box box{};
+    if (std::sscanf(text.c_str(), "[%d,%d,%d,%d]", &box[0], &box[1], &box[2], &box[3]) != 4) return std::nullopt;
+    return box;
+}
+
+class PopupFitTest : public PlayTest, public testing::WithParamInterface<Phone> {
+public:
+    void Script(const std::string& lines) { Play(lines); }
+
+protected:
+    struct Cover {
+        const char* name;
+        /// A script line that waits for it, once it has been asked for.
+        const char* shown;
+        std::function<void(PopupFitTest&)> open;
+        std::function<void(PopupFitTest&)> close;
+    };
+
+    PopupFitTest() {
+        session.host.screenSize = ParseScreenSize(GetParam().size);
+        session.host.safeInsets = ParseInsets(GetParam().insets, session.host.screenSize);
+    }
+
+    /// What of the topmost popup or dialog lies outside the safe area or reaches down onto the banner; empty when
+    /// it is whole in its room.
+    std::string Misplaced() const {
+        const std::optional<Box> box = ParseBox(State("popupBox"));
+        const std::optional<Box> banner = ParseBox(State("bannerBox"));
+        if (!box) return "no box: " + State("popupBox");
+        if (!banner) return "no banner: " + State("bannerBox");
+
+        const Insets insets = Screen::SafeInsets();
+        const int left = (*box)[0];
+        const int top = (*box)[1];
+        const int right = left + (*box)[2];
+        const int bottom = top + (*box)[3];
+        std::string problems;
+        if (left < insets.left) problems += " left of the safe area;";
+        if (top < insets.top) problems += " above the safe area;";
+        if (right > Screen::Width() - insets.right) problems += " right of the safe area;";
+        if (bottom > Screen::Height() - insets.bottom) problems += " below the safe area;";
+        if (bottom > (*banner)[1]) problems += " on the banner;";
+        return problems.empty() ? "" : State("popupBox") + problems;
+    }
+
+    static ScreenRoot& Root() { return *ScreenRoot::Instance; }
+    static MyDialogController& Dialogs() { return *Root().dialogController; }
+};
+
+TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanner) {
+    const auto closePopup = [](PopupFitTest&) { Root().CloseAllPopupInstantly(); };
+    const auto closeDialog = [](PopupFitTest&) { Dialogs().CloseAll(); };
+    const Cover covers[] = {
+        {"the tutorial's card", "until popup ConfirmPopup 2", [](auto&) { Root().ShowPopup<ConfirmPopup>(); },
+         closePopup},
+        {"the pause", "until popup PausePopup 2", [](auto& t) { t.Script("tap btn_Pause"); },
+         [](auto& t) { t.Script("tap btn_Resume"); }},
+        {"the settings", "until popup SettingPopup 2", [](auto& t) { t.Script("tap btn_show_popup_Setting"); },
+         closePopup},
+        {"the privacy notice", "until popup PolicyPopup 2",
+         [](auto&) { Root().ShowPopup(InScreenPopupEnum::Policy, 0, false); }, closePopup},
+        {"the rating", "until popup RateUsPopup 2",
+         [](auto&) { Root().ShowPopup(InScreenPopupEnum::RateUs, 0, false); }, closePopup},
+        {"the victory", "until popup WinPopup 2", [](auto&) { Root().ShowPopup<WinPopup>(); }, closePopup},
+        {"the defeat", "until popup GameOverPopup 2", [](auto&) { Root().ShowPopup<GameOverPopup>(); }, closePopup},
+        {"the daily gems", "until popup SubcriptionRewardManagerPopup 2",
+         [](auto&) { Root().ShowPopup<SubcriptionRewardManagerPopup>(SubcriptionRewardManagerPopup::kPopupLevel); },
+         closePopup},
+        {"a message", "until dialog DialogMessage 2", [](auto&) { Dialogs().ShowMessage("Sure?", [] {}); },
+         closeDialog},
+        {"the gift's reward", "until dialog DialogReward 2", [](auto& t) { t.Script("tap btn_daily_gift"); },
+         closeDialog},
+        {"a list of rewards", "until dialog DialogRewards 2",
+         [](auto&) {
+             Dialogs().ShowReward(std::vector{ClaimedProduct(Quantity::Gold, 100), ClaimedProduct(Quantity::Gem, 5)});
+         },
+         closeDialog},
+        {"a counted reward", "until dialog DialogAddCurrency 2",
+         [](auto&) { Dialogs().ShowRecount(ClaimedProduct(Quantity::Gold, 100)); }, closeDialog},
+        {"what a reward is", "until dialog DialogQuantityPreview 2",
+         [](auto&) { Dialogs().GetScreen<DialogQuantityPreview>().Show(Product(Quantity::Gold, 100)); }, closeDialog},
+    };
+
+    Play("wait 0.1");
+    PlayerDataController::PlayerData().currentLevel.Set(6);
+    Play("until ready true");
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        cover.open(*this);
+        // Long enough to have come in whole, short enough that a counted reward has not yet flown off.
+        Play(std::string(cover.shown) + "\nwait 0.6");
+        EXPECT_EQ(Misplaced(), "");
+
+        cover.close(*this);
+        Play("until ready true 3");
+    }
+}
+
+TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
+    Play("until popup ConfirmPopup\nwait 1");
+    const std::string first = State("popupBox");
+
+    const glm::ivec2 size = session.host.screenSize;
+    const Insets insets = session.host.safeInsets;
+    session.host.screenSize = {size.y, size.x};
+    session.host.safeInsets = {};
+    Play("wait 0.5");
+    EXPECT_EQ(Misplaced(), "") << "turned";
+
+    session.host.screenSize = size;
+    session.host.safeInsets = insets;
+    Play("wait 0.5");
+    EXPECT_EQ(State("popupBox"), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PopupFitTest, testing::ValuesIn(kPhones),
+                         [](const auto& phone) { return std::string(phone.param.name); });
+
+}  // namespace
+}  // namespace hearthline
