@@ -6,8 +6,6 @@
 #include "platform/core/Errors.h"
 #include "platform/host/Host.h"
 
-#include <limits>
-
 namespace hearthline {
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path) {
@@ -22,8 +20,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path) {
         SliceDecoder decoder(clip->sound);
         clip->seconds = static_cast<double>(decoder.Frames()) / kSampleRate;
         if (clip->seconds <= kLongestDecodedSeconds) {
-            decoder.DecodeSlice(std::numeric_limits<size_t>::max() / kSoundChannels);
-            clip->samples = std::make_shared<const std::vector<float>>(decoder.TakeSamples());
+            const std::span<const float> whole = decoder.Next(decoder.Frames());
+            clip->samples = std::make_shared<const std::vector<float>>(whole.begin(), whole.end());
         }
         Host::Current().Sound().Prepare(*clip);
         return clip;

@@ -6,30 +6,30 @@
 
 namespace hearthline {
 
-/// Decodes a whole sound a slice at a time, so that no frame has to wait for all of it.
+/// Decodes a sound a slice at a time, so that no frame has to wait for all of it.
 class SliceDecoder {
 public:
-    /// A sound may last this long at most, since all of it is held in memory.
-    static constexpr double kLongestSeconds = 300;
+    /// A sound may last this long at most, since a whole one may be held in memory.
+    static constexpr double kLongestSeconds = 180;
 
     /// Throws as `OggStream` does, and when the sound is longer than `kLongestSeconds`.
     explicit SliceDecoder(EncodedSound sound);
 
     /// The length in samples of one channel.
     size_t Frames() const { return _frames; }
-
-    /// Decodes up to this many frames more, and says whether the sound is now decoded to its end.
-    bool DecodeSlice(size_t frames);
+    /// The frames decoded so far.
+    size_t Position() const { return _position; }
     bool IsDone() const { return _isDone; }
-    /// What has been decoded so far.
-    const std::vector<float>& Samples() const { return _samples; }
-    std::vector<float> TakeSamples() { return std::move(_samples); }
+
+    /// Decodes up to this many frames more, which stay valid until the next call; none once it is done.
+    std::span<const float> Next(size_t frames);
 
 private:
     OggStream _stream;
     size_t _frames = 0;
-    std::vector<float> _samples;
+    size_t _position = 0;
     bool _isDone = false;
+    std::vector<float> _slice;
 };
 
 }  // namespace hearthline
