@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/OggStream.h"
+#include "platform/audio/SoundFormat.h"
 
 #include <vector>
 
@@ -11,6 +12,9 @@ class SliceDecoder {
 public:
     /// A sound may last this long at most, since a whole one may be held in memory.
     static constexpr double kLongestSeconds = 180;
+    /// What a frame can afford: a quarter of a second of sound, which native code decodes in about half a
+    /// millisecond.
+    static constexpr size_t kSliceFrames = kSampleRate / 4;
 
     /// Throws as `OggStream` does, and when the sound is longer than `kLongestSeconds`.
     explicit SliceDecoder(EncodedSound sound);

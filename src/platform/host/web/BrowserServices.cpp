@@ -87,7 +87,7 @@ void BrowserSpeaker::DecodeSlice() {
 
     Arriving& arriving = _arriving.front();
     const size_t first = arriving.decoder.Position();
-    const std::span<const float> slice = arriving.decoder.Next(kSliceFrames);
+    const std::span<const float> slice = arriving.decoder.Next(SliceDecoder::kSliceFrames);
     BrowserFillSound(arriving.name.c_str(), first, slice.data(), slice.size() / kSoundChannels);
     if (!arriving.decoder.IsDone()) return;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/audio/SliceDecoder.h"
-#include "platform/audio/SoundFormat.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/net/Download.h"
 #include "platform/storage/FileStore.h"
@@ -32,9 +31,6 @@ public:
 /// way waits for it.
 class BrowserSpeaker : public SoundOutput {
 public:
-    /// A quarter of a second of sound, which native code decodes in about half a millisecond.
-    static constexpr size_t kSliceFrames = kSampleRate / 4;
-
     void Prepare(const AudioClip& clip) override;
     void Start(const Voice& voice) override;
     void SetVolume(int id, float volume) override;
