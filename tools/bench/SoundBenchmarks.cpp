@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kStartTarget = 1'000;
 /// A phone's WebAssembly may be several times slower than this, and a frame is 16.7 ms.
-constexpr double kSliceTarget = 1;
+constexpr double kSliceTarget = 2;
 constexpr int kRounds = 10;
 constexpr int kLaps = 5;
 

@@ -51,7 +51,7 @@ TEST_F(SliceDecoderTest, SlicesJoinIntoTheWholeSound) {
     std::vector<float> expected(whole.Frames() * kSoundChannels);
     expected.resize(whole.Read(expected));
 
-    for (const std::size_t sliceFrames : {std::size_t{1000}, std::size_t{kSampleRate / 4}}) {
+    for (const std::size_t sliceFrames : {std::size_t{1000}, SliceDecoder::kSliceFrames}) {
         SliceDecoder decoder(sound);
         std::vector<float> joined;
         while (!decoder.IsDone()) {
