@@ -33,11 +33,12 @@ function takeOverFrames(frameMilliseconds) {
 
 /** Runs in the page too, and notes every sound that is started. */
 function listenToSound() {
-  window.heard = {music: 0, effects: 0, context: null};
+  window.heard = {music: 0, effects: 0, context: null, musicBuffer: null};
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function() {
     ++heard[this.loop ? 'music' : 'effects'];
     heard.context = this.context;
+    if (this.loop) heard.musicBuffer = this.buffer;
     start.call(this);
   };
 }

@@ -134,6 +134,20 @@ phoneTest('sound waits for a touch, and a hidden tab saves and goes silent', asy
   assert.equal(await heard(phone, 'context'), null);
   await phone.repeat(confirmWelcome);
   await phone.until(() => heard.music > 0 && heard.context.state === 'running');
+  // The music reaches the page a slice at a time; a slice put in the wrong place leaves a stretch of silence.
+  const music = await phone.page.evaluate(() => {
+    let silence = 0;
+    for (let channel = 0; channel < heard.musicBuffer.numberOfChannels; ++channel) {
+      let run = 0;
+      for (const sample of heard.musicBuffer.getChannelData(channel)) {
+        run = sample === 0 ? run + 1 : 0;
+        silence = Math.max(silence, run);
+      }
+    }
+    return {seconds: heard.musicBuffer.duration, silence};
+  });
+  assert.ok(music.seconds > 50, `the music lasts ${music.seconds} s`);
+  assert.ok(music.silence < 100, `the music has ${music.silence} silent samples in a row`);
 
   await phone.page.evaluate(() => localStorage.removeItem('hearthline/PlayerData.json'));
   await phone.setHidden(true);

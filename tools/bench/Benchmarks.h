@@ -24,6 +24,12 @@ void SaveTick(benchmark::State& state);
 /// Instructions, counted in processes of their own.
 void CrowdInstructions(benchmark::State& state);
 
+// Sound.
+/// Runs this program with `kSoundStartsArgument` under callgrind.
+void SoundStarts(benchmark::State& state);
+/// Decodes as the browser's speaker does, natively.
+void FirstPlays(benchmark::State& state);
+
 // Whole programs, in processes of their own.
 void Start(benchmark::State& state);
 void Memory(benchmark::State& state);
@@ -45,5 +51,9 @@ inline constexpr std::string_view kCrowdCostArgument = "--crowd-cost";
 /// Counts the frames of an empty board, of a crowd of about this many people and of a plain loop on the same crowd,
 /// and prints the crowd's size in the game and in the loop.
 void CountCrowd(int people);
+inline constexpr std::string_view kSoundStartsArgument = "--sound-starts";
+/// Starts every effect and the music into a mixer of its own, counting the starts only, and prints the effects'
+/// number.
+void CountSoundStarts();
 
 }  // namespace hearthline::Benchmarks

@@ -26,6 +26,8 @@ void AddBenchmarks() {
     Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
     Add("SaveTick", Benchmarks::SaveTick, 1);
     Add("CrowdInstructions", Benchmarks::CrowdInstructions, 1);
+    Add("SoundStarts", Benchmarks::SoundStarts, 1);
+    Add("FirstPlays", Benchmarks::FirstPlays, 1);
     Add("Start", Benchmarks::Start, 7).UseManualTime();
     Add("Memory", Benchmarks::Memory, 200);
     Add("JsonCost", Benchmarks::JsonCost, 1);
@@ -42,6 +44,10 @@ int main(int argumentCount, char** arguments) try {
     }
     if (argumentCount == 2 && arguments[1] == Benchmarks::kIdleFramesArgument) {
         Benchmarks::RunIdleFrames();
+        return EXIT_SUCCESS;
+    }
+    if (argumentCount == 2 && arguments[1] == Benchmarks::kSoundStartsArgument) {
+        Benchmarks::CountSoundStarts();
         return EXIT_SUCCESS;
     }
     if (argumentCount == 3 && arguments[1] == Benchmarks::kCrowdCostArgument) {

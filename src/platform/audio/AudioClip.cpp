@@ -1,6 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/SliceDecoder.h"
 #include "platform/audio/SoundFormat.h"
+#include "platform/audio/SoundOutput.h"
 #include "platform/core/Errors.h"
 #include "platform/host/Host.h"
 
@@ -12,9 +14,17 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path) {
     if (!bytes) return nullptr;
 
     try {
-        const EncodedSound sound = std::make_shared<std::string>(std::move(*bytes));
-        const double seconds = static_cast<double>(OggStream(sound).Frames()) / kSampleRate;
-        return std::make_shared<AudioClip>(AudioClip{path, seconds, sound});
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = path;
+        clip->sound = std::make_shared<std::string>(std::move(*bytes));
+        SliceDecoder decoder(clip->sound);
+        clip->seconds = static_cast<double>(decoder.Frames()) / kSampleRate;
+        if (clip->seconds <= kLongestDecodedSeconds) {
+            const std::span<const float> whole = decoder.Next(decoder.Frames());
+            clip->samples = std::make_shared<const std::vector<float>>(whole.begin(), whole.end());
+        }
+        Host::Current().Sound().Prepare(*clip);
+        return clip;
     } catch (const DataError& error) {
         throw DataError(file + ": " + error.what());
     }

@@ -8,13 +8,21 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+
 namespace hearthline {
+namespace {
+
+std::atomic<std::int64_t> openings;
+
+}  // namespace
 
 OggStream::OggStream(EncodedSound sound)
     : _sound(std::move(sound)),
       _decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(_sound->data()),
                                       static_cast<int>(_sound->size()), nullptr, nullptr),
                stb_vorbis_close) {
+    ++openings;
     if (!_decoder) throw DataError("this is not an Ogg Vorbis sound");
 
     const stb_vorbis_info format = stb_vorbis_get_info(_decoder.get());
@@ -34,6 +42,10 @@ size_t OggStream::Read(std::span<float> samples) {
 
 void OggStream::Rewind() {
     stb_vorbis_seek_start(_decoder.get());
+}
+
+std::int64_t OggStream::Openings() {
+    return openings;
 }
 
 }  // namespace hearthline

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ public:
     /// Fills as much of `samples` as is left of the sound, and says how much that was.
     size_t Read(std::span<float> samples);
     void Rewind();
+
+    /// How many decoders this process has opened; each costs about as much as a second of decoding.
+    static std::int64_t Openings();
 
 private:
     EncodedSound _sound;

@@ -17,6 +17,9 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
+    /// A clip has been loaded; a host may get it ready here, so that no first start has to.
+    virtual void Prepare([[maybe_unused]] const AudioClip& clip) {}
+
     virtual void Start(const Voice& voice) = 0;
     virtual void SetVolume(int id, float volume) = 0;
     virtual void Stop(int id) = 0;

@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/OggStream.h"
 #include "platform/audio/SoundFormat.h"
 #include "platform/scene/Resources.h"
 #include "support/RuntimeTest.h"
@@ -33,6 +34,52 @@ TEST_F(MixerTest, AHundredArrivalsAFrameAreHardlyLouderThanOne) {
         RunFrames();
     }
     EXPECT_LT(TakePeak(), 2 * single);
+}
+
+TEST_F(MixerTest, StartingAnEffectOpensNoDecoder) {
+    const std::vector<const AudioClip*> effects = {&Clip("ButtonClick"), &Clip("PopupShow"), &Clip("GameOver")};
+    const std::int64_t openings = OggStream::Openings();
+    for (int round = 0; round < 5; ++round) {
+        for (const AudioClip* effect : effects) Mixer::Start(*effect, 1, false);
+        RunFrames(6);
+    }
+    EXPECT_EQ(OggStream::Openings() - openings, 0);
+    EXPECT_GT(TakePeak(), 0.02);
+}
+
+TEST_F(MixerTest, AStartedClipPlaysTheSamplesOfItsFile) {
+    // At half volume nothing reaches the limiter, so every sample is exactly half of the file's.
+    constexpr float kVolume = 0.5F;
+    const struct {
+        const char* clip;
+        bool loop;
+        double seconds;
+    } cases[] = {{"PopupShow", false, 1.5}, {"ButtonClick", true, 0.5}, {"GamePlay", true, 2}};
+
+    for (const auto& [name, loop, seconds] : cases) {
+        SCOPED_TRACE(name);
+        const AudioClip& clip = Clip(name);
+        OggStream file(clip.sound);
+        std::vector<float> decoded(file.Frames() * kSoundChannels);
+        decoded.resize(file.Read(decoded));
+        ASSERT_FALSE(decoded.empty());
+
+        host.sound.samples.clear();
+        const int voice = Mixer::Start(clip, kVolume, loop);
+        RunSeconds(seconds);
+        const std::vector<float> heard = std::exchange(host.sound.samples, {});
+        Mixer::Stop(voice);
+        RunSeconds(0.1);
+
+        ASSERT_GE(heard.size(), std::min(decoded.size() * 2, static_cast<std::size_t>(seconds * kSampleRate)));
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            const bool isSounding = loop || i < decoded.size();
+            const float expected = isSounding ? decoded[i % decoded.size()] * kVolume : 0;
+            if (heard[i] != expected && wrong++ == 0) ADD_FAILURE() << "sample " << i << " is " << heard[i];
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(MixerTest, TheMusicLoopsWithoutAGapOrAClick) {

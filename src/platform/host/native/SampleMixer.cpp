@@ -1,6 +1,7 @@
 #include "platform/host/native/SampleMixer.h"
 
 #include "platform/audio/SoundFormat.h"
+#include "platform/core/Errors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,14 @@ constexpr float kCeiling = 0.9f;
 }  // namespace
 
 void SampleMixer::Start(const Voice& voice) {
-    OggStream stream(voice.clip.sound);
+    Playing playing{.id = voice.id, .loop = voice.loop, .volume = voice.volume, .gain = voice.volume};
+    if (voice.clip.samples) {
+        playing.samples = voice.clip.samples;
+    } else {
+        playing.sound = voice.clip.sound;
+    }
     const std::lock_guard lock(_mutex);
-    _playing.push_back({voice.id, std::move(stream), voice.loop, voice.volume, voice.volume});
+    _playing.push_back(std::move(playing));
 }
 
 void SampleMixer::SetVolume(int id, float volume) {
@@ -45,21 +51,48 @@ void SampleMixer::Mix(std::span<float> samples) {
 }
 
 void SampleMixer::Add(Playing& playing, std::span<float> samples) {
-    _decoded.resize(samples.size());
-    size_t count = playing.stream.Read(_decoded);
-    while (playing.loop && count < samples.size()) {
-        playing.stream.Rewind();
-        const size_t more = playing.stream.Read(std::span(_decoded).subspan(count));
-        if (more == 0) break;
-        count += more;
-    }
-
     const float target = playing.stopping ? 0 : playing.volume;
-    for (size_t i = 0; i < count; ++i) {
-        playing.gain = std::clamp(target, playing.gain - kGlideStep, playing.gain + kGlideStep);
-        samples[i] += _decoded[i] * playing.gain;
+    size_t count = 0;
+    bool isRewound = false;
+    while (count < samples.size()) {
+        const std::span<const float> piece = Next(playing, samples.size() - count);
+        if (piece.empty()) {
+            // A loop that gives nothing just after its start is empty, and ends.
+            if (!playing.loop || isRewound) break;
+            Rewind(playing);
+            isRewound = true;
+            continue;
+        }
+        isRewound = false;
+        for (const float sample : piece) {
+            playing.gain = std::clamp(target, playing.gain - kGlideStep, playing.gain + kGlideStep);
+            samples[count++] += sample * playing.gain;
+        }
     }
     playing.ended = count < samples.size() || (playing.stopping && playing.gain == 0);
+}
+
+std::span<const float> SampleMixer::Next(Playing& playing, size_t count) {
+    if (playing.samples) {
+        const std::span<const float> rest = std::span(*playing.samples).subspan(playing.position);
+        const size_t taken = std::min(count, rest.size());
+        playing.position += taken;
+        return rest.first(taken);
+    }
+
+    try {
+        if (!playing.stream) playing.stream.emplace(playing.sound);
+    } catch (const DataError&) {
+        // Its clip was checked when it was loaded, so only a clip made in code can get here; it stays silent.
+        return {};
+    }
+    _decoded.resize(count);
+    return std::span(_decoded).first(playing.stream->Read(_decoded));
+}
+
+void SampleMixer::Rewind(Playing& playing) {
+    playing.position = 0;
+    if (playing.stream) playing.stream->Rewind();
 }
 
 void SampleMixer::Limit(std::span<float> samples) {

@@ -3,11 +3,13 @@
 #include "platform/audio/SoundOutput.h"
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace hearthline {
 
-/// Adds the playing voices up into samples that never clip; `Mix` may run on another thread.
+/// Adds the playing voices up into samples that never clip; `Mix` may run on another thread, and any decoding is
+/// done there.
 class SampleMixer : public SoundOutput {
 public:
     void Start(const Voice& voice) override;
@@ -20,7 +22,12 @@ public:
 private:
     struct Playing {
         int id = 0;
-        OggStream stream;
+        /// A clip that was decoded when it was loaded plays from its samples; any other from a stream of its
+        /// bytes, which the first mix opens.
+        DecodedSound samples;
+        size_t position = 0;
+        EncodedSound sound;
+        std::optional<OggStream> stream;
         bool loop = false;
         float volume = 0;
         /// Glides towards the volume, because a step would be heard as a click.
@@ -30,6 +37,9 @@ private:
     };
 
     void Add(Playing& playing, std::span<float> samples);
+    /// At most `count` of the voice's next samples; none at its end.
+    std::span<const float> Next(Playing& playing, size_t count);
+    static void Rewind(Playing& playing);
     void Limit(std::span<float> samples);
 
     std::mutex _mutex;

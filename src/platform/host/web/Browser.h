@@ -27,8 +27,9 @@ int BrowserStartDownload(const char* url, size_t maxBytes);
 int BrowserPollDownload(int id, bool* failed);
 void BrowserEndDownload(int id);
 
-bool BrowserHasSound(const char* name);
-void BrowserAddSound(const char* name, const float* samples, size_t frames, int channels, int sampleRate);
+/// A silent sound of this many frames, which BrowserFillSound then fills from interleaved samples.
+void BrowserAddSound(const char* name, size_t frames, int channels, int sampleRate);
+void BrowserFillSound(const char* name, size_t firstFrame, const float* samples, size_t frames);
 void BrowserStartVoice(int id, const char* name, float volume, bool loop);
 void BrowserSetVoiceVolume(int id, float volume);
 void BrowserStopVoice(int id);

@@ -274,19 +274,20 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  BrowserHasSound__deps: ['$Speaker'],
-  BrowserHasSound: function(name) {
-    return UTF8ToString(name) in Speaker.sounds;
+  BrowserAddSound__deps: ['$Speaker'],
+  BrowserAddSound: function(name, frames, channels, sampleRate) {
+    Speaker.sounds[UTF8ToString(name)] = new AudioBuffer({length: frames, numberOfChannels: channels, sampleRate: sampleRate});
   },
 
-  BrowserAddSound__deps: ['$Speaker'],
-  BrowserAddSound: function(name, samples, frames, channels, sampleRate) {
-    const buffer = new AudioBuffer({length: frames, numberOfChannels: channels, sampleRate: sampleRate});
+  BrowserFillSound__deps: ['$Speaker'],
+  BrowserFillSound: function(name, firstFrame, samples, frames) {
+    const buffer = Speaker.sounds[UTF8ToString(name)];
+    const channels = buffer.numberOfChannels;
+    const count = Math.min(frames, buffer.length - firstFrame);
     for (let channel = 0; channel < channels; ++channel) {
       const target = buffer.getChannelData(channel);
-      for (let i = 0; i < frames; ++i) target[i] = HEAPF32[(samples >> 2) + i * channels + channel];
+      for (let i = 0; i < count; ++i) target[firstFrame + i] = HEAPF32[(samples >> 2) + i * channels + channel];
     }
-    Speaker.sounds[UTF8ToString(name)] = buffer;
   },
 
   BrowserStartVoice__deps: ['$Speaker'],

@@ -3,7 +3,7 @@
 #include "platform/audio/SoundFormat.h"
 #include "platform/host/web/Browser.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace hearthline {
 
@@ -43,23 +43,69 @@ void BrowserStore::Remove(const std::string& name) {
     BrowserRemoveFile(name.c_str());
 }
 
-void BrowserSpeaker::Start(const Voice& voice) {
-    const char* name = voice.clip.name.c_str();
-    if (!BrowserHasSound(name)) {
-        OggStream stream(voice.clip.sound);
-        std::vector<float> samples(stream.Frames() * kSoundChannels);
-        if (stream.Read(samples) == 0) return;
-        BrowserAddSound(name, samples.data(), stream.Frames(), kSoundChannels, kSampleRate);
+void BrowserSpeaker::Prepare(const AudioClip& clip) {
+    const char* name = clip.name.c_str();
+    if (clip.seconds <= 0 || _ready.contains(clip.name) || IsArriving(clip.name)) return;
+
+    if (clip.samples) {
+        const size_t frames = clip.samples->size() / kSoundChannels;
+        BrowserAddSound(name, frames, kSoundChannels, kSampleRate);
+        BrowserFillSound(name, 0, clip.samples->data(), frames);
+        _ready.insert(clip.name);
+        return;
     }
-    BrowserStartVoice(voice.id, name, voice.volume, voice.loop);
+    SliceDecoder decoder(clip.sound);
+    BrowserAddSound(name, decoder.Frames(), kSoundChannels, kSampleRate);
+    _arriving.push_back({clip.name, std::move(decoder)});
+}
+
+void BrowserSpeaker::Start(const Voice& voice) {
+    const std::string& name = voice.clip.name;
+    // A clip made in code has not been prepared.
+    Prepare(voice.clip);
+    if (_ready.contains(name)) {
+        BrowserStartVoice(voice.id, name.c_str(), voice.volume, voice.loop);
+    } else if (IsArriving(name)) {
+        _waiting.push_back({voice.id, name, voice.volume, voice.loop});
+    }
 }
 
 void BrowserSpeaker::SetVolume(int id, float volume) {
+    for (Waiting& waiting : _waiting) {
+        if (waiting.id == id) waiting.volume = volume;
+    }
     BrowserSetVoiceVolume(id, volume);
 }
 
 void BrowserSpeaker::Stop(int id) {
+    std::erase_if(_waiting, [id](const Waiting& waiting) { return waiting.id == id; });
     BrowserStopVoice(id);
+}
+
+void BrowserSpeaker::DecodeSlice() {
+    if (_arriving.empty()) return;
+
+    Arriving& arriving = _arriving.front();
+    const size_t first = arriving.decoder.Position();
+    const std::span<const float> slice = arriving.decoder.Next(SliceDecoder::kSliceFrames);
+    BrowserFillSound(arriving.name.c_str(), first, slice.data(), slice.size() / kSoundChannels);
+    if (!arriving.decoder.IsDone()) return;
+
+    const std::string name = arriving.name;
+    _arriving.pop_front();
+    _ready.insert(name);
+    for (const Waiting& waiting : std::exchange(_waiting, {})) {
+        if (waiting.name == name) {
+            BrowserStartVoice(waiting.id, name.c_str(), waiting.volume, waiting.loop);
+        } else {
+            _waiting.push_back(waiting);
+        }
+    }
+}
+
+bool BrowserSpeaker::IsArriving(const std::string& name) const {
+    return std::any_of(_arriving.begin(), _arriving.end(),
+                       [&name](const Arriving& arriving) { return arriving.name == name; });
 }
 
 BrowserDownload::BrowserDownload(const std::string& url, size_t maxBytes)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/audio/SliceDecoder.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/net/Download.h"
 #include "platform/storage/FileStore.h"
 
+#include <deque>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace hearthline {
 
@@ -22,12 +26,37 @@ public:
     void Remove(const std::string& name) override;
 };
 
-/// Sound through Web Audio. A clip is decoded once, when it is first played.
+/// Sound through Web Audio. Every clip reaches the page before it is first played: a short one as it is loaded, a
+/// long one a slice a frame, since decoding it whole would hold a frame up. A start of a clip that is still on its
+/// way waits for it.
 class BrowserSpeaker : public SoundOutput {
 public:
+    void Prepare(const AudioClip& clip) override;
     void Start(const Voice& voice) override;
     void SetVolume(int id, float volume) override;
     void Stop(int id) override;
+
+    /// Hands the page the next slice of a clip that is on its way; once a frame.
+    void DecodeSlice();
+
+private:
+    struct Arriving {
+        std::string name;
+        SliceDecoder decoder;
+    };
+
+    struct Waiting {
+        int id = 0;
+        std::string name;
+        float volume = 1;
+        bool loop = false;
+    };
+
+    bool IsArriving(const std::string& name) const;
+
+    std::set<std::string> _ready;
+    std::deque<Arriving> _arriving;
+    std::vector<Waiting> _waiting;
 };
 
 /// A request that the browser makes.
