@@ -80,12 +80,12 @@ bool SaveNow(const std::string& name, const std::string& copyName, std::string_v
 }  // namespace
 
 bool SavedFile::HasAnyText() const {
+    WaitForWrites();
     return Storage::Exists(_name) || Storage::Exists(CopyName());
 }
 
 bool SavedFile::Load(const Parser& parse) const {
-    WriteQueue::WaitFor(_name);
-    WriteQueue::WaitFor(CopyName());
+    WaitForWrites();
     // A file that is simply gone was deleted on purpose; one that was set aside still waits for its good copy.
     if (!Storage::Exists(_name) && !Storage::Exists(FileStore::AsideName(_name, 1))) return false;
     if (ParseOrSetAside(_name, parse)) return true;
@@ -97,6 +97,11 @@ bool SavedFile::Load(const Parser& parse) const {
     WriteQueue::Submit(_name, WriteQueue::Merging::Never,
                        [name = _name, text = *copy] { return WriteSparingUnreadable(name, text); });
     return true;
+}
+
+void SavedFile::WaitForWrites() const {
+    WriteQueue::WaitFor(_name);
+    WriteQueue::WaitFor(CopyName());
 }
 
 void SavedFile::Save(std::string text, Done done) const {
