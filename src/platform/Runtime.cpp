@@ -84,6 +84,9 @@ void Runtime::StepCover() {
 void Runtime::SetFocus(bool hasFocus) {
     _hostGivesFocus = hasFocus;
     AnnounceChanges();
+    // The system may end a game that has left the screen without another word, and no frame that the player
+    // sees waits for this.
+    if (!hasFocus) WriteQueue::Flush();
 }
 
 void Runtime::SetPaused(bool isPaused) {

@@ -26,7 +26,8 @@ public:
     void Step(double realSeconds);
 
     bool HasFocus() const { return _hasFocus; }
-    /// Each tells the components of active objects, if it is a change.
+    /// Each tells the components of active objects, if it is a change. Losing the focus waits, as quitting does,
+    /// for the writes that the components started.
     void SetFocus(bool hasFocus);
     void SetPaused(bool isPaused);
     void Quit();

@@ -73,6 +73,24 @@ TEST_F(LevelOptionTest, ALevelOfTheCampaignIsPlayedByItsNumberAndThePlayersOther
     EXPECT_EQ(State("gold"), "70");
 }
 
+TEST_F(LevelOptionTest, ARecordThatWasSetAsideOrIsDamagedGivesBackItsGoodCopyFirst) {
+    // The record was found damaged at an earlier start, or is damaged now.
+    const struct {
+        const char* damaged;
+        int level;
+    } rows[] = {{"PlayerData.json.unreadable", 7}, {"PlayerData.json", 5}};
+    for (const auto& row : rows) {
+        session.host.files.Remove("PlayerData.json");
+        session.host.files.Write("PlayerData.json.bak", R"({"currentLevel": {"value": 2}, "gold": {"value": 777}})");
+        session.host.files.Write(row.damaged, R"({"currentLevel": )");
+        session.StartAtLevel(row.level);
+        Play("restart killed\nuntil ready true 30\nrestart\nuntil ready true 30");
+
+        EXPECT_EQ(State("level"), std::to_string(row.level - 1)) << row.damaged;
+        EXPECT_EQ(State("gold"), "777") << row.damaged;
+    }
+}
+
 TEST_F(LevelOptionTest, TheLevelInTheStateMovesOnWhenTheNextLevelIsBuilt) {
     session.StartAtLevel(7);
     Play(R"(until ready true 30

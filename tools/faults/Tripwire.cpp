@@ -45,7 +45,9 @@ int __wrap_rename(const char* name, const char* newName) {
 
 namespace hearthline::Tripwire {
 
-void AfterComputing(double seconds) {
+namespace {
+
+void KillAfter(clockid_t clock, double seconds) {
     constexpr long kNanoseconds = 1'000'000'000;
     const long due = 1 + std::lround(seconds * kNanoseconds);
 
@@ -55,9 +57,19 @@ void AfterComputing(double seconds) {
     const itimerspec once{.it_value = {due / kNanoseconds, due % kNanoseconds}};
 
     timer_t timer{};
-    if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) != 0 || timer_settime(timer, 0, &once, nullptr) != 0) {
+    if (timer_create(clock, &event, &timer) != 0 || timer_settime(timer, 0, &once, nullptr) != 0) {
         throw Error("cannot set a timer");
     }
+}
+
+}  // namespace
+
+void AfterComputing(double seconds) {
+    KillAfter(CLOCK_PROCESS_CPUTIME_ID, seconds);
+}
+
+void AfterWaiting(double seconds) {
+    KillAfter(CLOCK_MONOTONIC, seconds);
 }
 
 void InFileChange(int changesBefore, std::uint64_t chance) {

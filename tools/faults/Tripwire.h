@@ -7,6 +7,8 @@ namespace hearthline::Tripwire {
 
 /// Once it has computed for this long, however busy the machine is.
 void AfterComputing(double seconds);
+/// Once this much time has passed on the wall clock, as when the system ends a game that has left the screen.
+void AfterWaiting(double seconds);
 
 /// In the write or renaming of a file that follows this many others: with part of the text written, or just before
 /// or after the renaming, as `chance` decides.

@@ -14,6 +14,7 @@
 #include "platform/scene/Documents.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/Transform.h"
+#include "platform/storage/SavedFile.h"
 #include "play/OffscreenScreen.h"
 
 #include <fmt/core.h>
@@ -85,20 +86,7 @@ void PlaySession::StartAtLevel(int number) {
     if (number < 1 || number > count)
         throw PlayError(fmt::format("there is no level {}: the campaign has levels 1 to {}", number, count));
 
-    Json player = Json::object();
-    if (host.files.Size(ReactivePlayerData::kFileName)) {
-        const std::string text = host.files.Read(ReactivePlayerData::kFileName);
-        // The rest of the progress stays, and a record that cannot be read is never written over.
-        try {
-            player = ParseJson(text);
-        } catch (const DataError& error) {
-            throw PlayError(fmt::format("{}: {}", ReactivePlayerData::kFileName, error.what()));
-        }
-        if (!player.is_object()) throw PlayError(fmt::format("{}: expected an object", ReactivePlayerData::kFileName));
-    }
-    player["currentLevel"] = {{"value", number - 1}};
-    player["won"] = false;
-    host.files.Write(ReactivePlayerData::kFileName, player.dump());
+    _startLevel = number;
 }
 
 void PlaySession::AddLevel(std::string_view text, const std::string& file) {
@@ -130,7 +118,22 @@ void PlaySession::Start() {
     _earlierExceptions = Exceptions();
     _screen.reset();
     _runtime.emplace(host);
+    if (_startLevel) MovePlayerTo(*std::exchange(_startLevel, std::nullopt));
     Scenes::Load(firstScene);
+}
+
+void PlaySession::MovePlayerTo(int number) {
+    // Read as the game reads it, so that a damaged record is set aside and its good copy comes back; the rest of
+    // the progress stays.
+    const SavedFile file(ReactivePlayerData::kFileName);
+    Json player = Json::object();
+    file.Load([&](const std::string& text) {
+        ReactivePlayerData::Parse(text);
+        player = ParseJson(text);
+    });
+    player["currentLevel"] = {{"value", number - 1}};
+    player["won"] = false;
+    file.Save(player.dump());
 }
 
 void PlaySession::Quit() {

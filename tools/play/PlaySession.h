@@ -78,7 +78,11 @@ public:
     int Exceptions() const;
 
 private:
+    void MovePlayerTo(int number);
+
     std::optional<Runtime> _runtime;
+    /// Counted from 1.
+    std::optional<int> _startLevel;
     std::unique_ptr<OffscreenScreen> _screen;
     int _drawCalls = 0;
     std::int64_t _triangles = 0;

@@ -43,15 +43,16 @@ ReactivePlayerData ReactivePlayerData::Load() {
     DatabaseLoader::Load();
 
     ReactivePlayerData record;
-    const auto parse = [&](const std::string& text) {
-        ReactivePlayerData read = FromJson<ReactivePlayerData>(text);
-        read.CheckValues();
-        record = std::move(read);
-    };
-    const bool isNewPlayer = !SavedFile(kFileName).Load(parse);
+    const bool isNewPlayer = !SavedFile(kFileName).Load([&](const std::string& text) { record = Parse(text); });
     record.Validate();
     if (isNewPlayer && DatabaseLoader::InitData) record.Claim(DatabaseLoader::InitData->Data, false);
     return record;
+}
+
+ReactivePlayerData ReactivePlayerData::Parse(const std::string& text) {
+    ReactivePlayerData read = FromJson<ReactivePlayerData>(text);
+    read.CheckValues();
+    return read;
 }
 
 void ReactivePlayerData::CheckValues() const {

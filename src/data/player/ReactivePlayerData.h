@@ -43,6 +43,8 @@ public:
     static std::string FilePath();
     /// The saved record, or a new one with the new-player grant.
     static ReactivePlayerData Load();
+    /// A saved text as it stands; throws for one that only a damaged file holds.
+    static ReactivePlayerData Parse(const std::string& text);
     /// Throws for what no play can lead to, which only a damaged file holds: an amount below nothing, or more stars
     /// or entries than there are levels or keys.
     void CheckValues() const;

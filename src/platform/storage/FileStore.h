@@ -34,6 +34,19 @@ public:
     virtual void Append(const std::string& name, std::string_view text) = 0;
     virtual void Rename(const std::string& name, const std::string& newName) = 0;
     virtual void Remove(const std::string& name) = 0;
+
+    /// Where a damaged file, or whatever else stands in a file's place, is set aside: "<name>.unreadable", then
+    /// "<name>.unreadable2" and on.
+    static std::string AsideName(const std::string& name, int number) {
+        return name + ".unreadable" + (number > 1 ? std::to_string(number) : "");
+    }
+
+    /// The first of those that nothing has taken.
+    std::string FreeAsideName(const std::string& name) {
+        int number = 1;
+        while (Size(AsideName(name, number))) ++number;
+        return AsideName(name, number);
+    }
 };
 
 }  // namespace hearthline

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Static.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/storage/WriteQueue.h"
 
@@ -31,19 +32,14 @@ void MarkForSettingAside(const std::string& name, bool isMarked) {
     }
 }
 
-std::string AsideName(const std::string& name, int number) {
-    return name + ".unreadable" + (number > 1 ? std::to_string(number) : "");
-}
-
 /// Whether the name may now be written to.
 bool SetAsideIfUnreadable(const std::string& name) {
     if (!IsAwaitingSetAside(name)) return true;
 
-    int number = 1;
-    while (Storage::Exists(AsideName(name, number))) ++number;
-    if (Storage::Exists(name) && !Storage::Rename(name, AsideName(name, number))) return false;
+    const std::string aside = Storage::FreeAsideName(name);
+    if (Storage::Exists(name) && !Storage::Rename(name, aside)) return false;
 
-    WriteQueue::Note(LogLevel::Warning, fmt::format("{} was set aside as {}", name, AsideName(name, number)));
+    WriteQueue::Note(LogLevel::Warning, fmt::format("{} was set aside as {}", name, aside));
     MarkForSettingAside(name, false);
     return true;
 }
@@ -84,14 +80,14 @@ bool SaveNow(const std::string& name, const std::string& copyName, std::string_v
 }  // namespace
 
 bool SavedFile::HasAnyText() const {
+    WaitForWrites();
     return Storage::Exists(_name) || Storage::Exists(CopyName());
 }
 
 bool SavedFile::Load(const Parser& parse) const {
-    WriteQueue::WaitFor(_name);
-    WriteQueue::WaitFor(CopyName());
+    WaitForWrites();
     // A file that is simply gone was deleted on purpose; one that was set aside still waits for its good copy.
-    if (!Storage::Exists(_name) && !Storage::Exists(AsideName(_name, 1))) return false;
+    if (!Storage::Exists(_name) && !Storage::Exists(FileStore::AsideName(_name, 1))) return false;
     if (ParseOrSetAside(_name, parse)) return true;
 
     const std::optional<std::string> copy = ParseOrSetAside(CopyName(), parse);
@@ -101,6 +97,11 @@ bool SavedFile::Load(const Parser& parse) const {
     WriteQueue::Submit(_name, WriteQueue::Merging::Never,
                        [name = _name, text = *copy] { return WriteSparingUnreadable(name, text); });
     return true;
+}
+
+void SavedFile::WaitForWrites() const {
+    WriteQueue::WaitFor(_name);
+    WriteQueue::WaitFor(CopyName());
 }
 
 void SavedFile::Save(std::string text, Done done) const {

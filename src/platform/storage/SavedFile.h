@@ -18,7 +18,7 @@ public:
 
     explicit SavedFile(std::string name) : _name(std::move(name)) {}
 
-    /// Whether the file or its good copy exists.
+    /// Whether the file or its good copy exists, once the file's writes are done.
     bool HasAnyText() const;
 
     /// Parses the file, or its good copy if the file is unreadable. False when neither gave anything. It first waits
@@ -32,6 +32,7 @@ public:
 
 private:
     std::string CopyName() const { return _name + ".bak"; }
+    void WaitForWrites() const;
 
     std::string _name;
 };

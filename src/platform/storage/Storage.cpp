@@ -63,4 +63,8 @@ bool Remove(const std::string& name) {
     return Attempt("remove", name, [&] { Files().Remove(name); });
 }
 
+std::string FreeAsideName(const std::string& name) {
+    return Files().FreeAsideName(name);
+}
+
 }  // namespace hearthline::Storage

@@ -19,4 +19,7 @@ bool Append(const std::string& name, std::string_view text);
 bool Rename(const std::string& name, const std::string& newName);
 bool Remove(const std::string& name);
 
+/// The first name under which the file can be set aside.
+std::string FreeAsideName(const std::string& name);
+
 }  // namespace hearthline::Storage

@@ -22,12 +22,19 @@ class DiskStoreTest : public RuntimeTest {
 protected:
     fs::path PathOf(const std::string& name) const { return fs::path(host.files.Folder()) / name; }
 
-    /// Puts something other than a file of the game's in the place of one.
+    /// Puts something other than a file of the game's in the place of one: a pipe, a directory that holds a file,
+    /// a file too large to read that holds level 2, or else a link to the path that `kind` names.
     void Plant(const std::string& name, const std::string& kind) const {
         fs::create_directories(host.files.Folder());
-        fs::remove(PathOf(name));
+        fs::remove_all(PathOf(name));
         if (kind == "fifo") {
             ASSERT_EQ(mkfifo(PathOf(name).c_str(), 0600), 0);
+        } else if (kind == "directory") {
+            fs::create_directory(PathOf(name));
+            std::ofstream(PathOf(name) / "mine") << "mine";
+        } else if (kind == "too large") {
+            std::ofstream(PathOf(name)) << R"({"level":2,"more":")" << std::string(FileStore::kMostBytes, ' ')
+                                        << R"("})";
         } else {
             fs::create_symlink(kind, PathOf(name));
         }
@@ -42,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(DiskStoreTest, WhatIsNoRegularFileIsReadAsDamagedAndNeverWithoutEnd) {
+TEST_F(DiskStoreTest, WhatIsNoRegularFileOrTooLargeIsReadAsDamagedAndNeverWithoutEnd) {
     struct Case {
         const char* name;
         const char* kind;
@@ -52,6 +59,9 @@ TEST_F(DiskStoreTest, WhatIsNoRegularFileIsReadAsDamagedAndNeverWithoutEnd) {
     const Case cases[] = {
         {"Preferences.json", "/dev/zero", 1},
         {"Preferences.json", "fifo", 1},
+        {"Preferences.json", "too large", 1},
+        // Not to be taken for no file, after which the good copy would be written over by a new record.
+        {"Preferences.json", "/nowhere/at/all", 1},
         {"Preferences.json.bak", "/dev/zero", 2},
     };
     for (const Case& entry : cases) {
@@ -67,29 +77,50 @@ TEST_F(DiskStoreTest, WhatIsNoRegularFileIsReadAsDamagedAndNeverWithoutEnd) {
         for (const auto& file : fs::directory_iterator(host.files.Folder())) fs::remove(file);
         Restart();
     }
-    EXPECT_GE(Logged("Cannot read Preferences.json"), 3);
+    EXPECT_GE(Logged("Cannot read Preferences.json"), 4);
 
     Plant("Settings.json", "/dev/zero");
     EXPECT_EQ(Settings::Text("timeScriptUrl"), "");
     EXPECT_GE(Logged("Settings.json"), 1);
 }
 
-TEST_F(DiskStoreTest, SavesFollowNoLinkPlantedInTheDataFolder) {
+TEST_F(DiskStoreTest, SavesFollowNoLinkPlantedInTheDataFolderSymbolicOrHard) {
     const fs::path mine = MakeOutsideFile();
-    for (const char* name : {"Preferences.json.tmp", "Preferences.json.bak", "Events.jsonl"}) {
-        Plant(name, mine.string());
+    for (const bool isHard : {false, true}) {
+        for (const char* name : {"Preferences.json.tmp", "Preferences.json.bak", "Events.jsonl"}) {
+            fs::remove(PathOf(name));
+            isHard ? fs::create_hard_link(mine, PathOf(name)) : fs::create_symlink(mine, PathOf(name));
+        }
+
+        Preferences::SetInt("level", 1);
+        Preferences::SetInt("level", 2);
+        EventJournal::Write("engine", "started", {});
+
+        std::ifstream read(mine);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "mine") << isHard;
+        EXPECT_EQ(host.files.Read("Preferences.json"), R"({"level":2})");
+        EXPECT_EQ(host.files.Read("Preferences.json.bak"), R"({"level":1})");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("Preferences.json.tmp"))));
+        Preferences::Remove("level");
     }
-
-    Preferences::SetInt("level", 1);
-    Preferences::SetInt("level", 2);
-    EventJournal::Write("engine", "started", {});
-
-    std::ifstream read(mine);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "mine");
-    EXPECT_EQ(host.files.Read("Preferences.json"), R"({"level":2})");
-    EXPECT_EQ(host.files.Read("Preferences.json.bak"), R"({"level":1})");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("Preferences.json.tmp"))));
     fs::remove(mine);
+}
+
+TEST_F(DiskStoreTest, ADirectoryInADraftsOrABackupsPlaceIsSetAsideAndTheSaveLands) {
+    for (const char* name : {"Preferences.json.tmp", "Preferences.json.bak"}) {
+        Plant(name, "directory");
+        Preferences::SetInt("level", 1);
+        Preferences::SetInt("level", 2);
+        Restart();
+
+        EXPECT_EQ(Preferences::GetInt("level"), 2) << name;
+        EXPECT_EQ(host.files.Read("Preferences.json.bak"), R"({"level":1})") << name;
+        const fs::path aside = PathOf(std::string(name) + ".unreadable") / "mine";
+        EXPECT_TRUE(fs::exists(aside)) << name;
+        EXPECT_GE(Logged(std::string(name) + " was in the way"), 1);
+        for (const auto& file : fs::directory_iterator(host.files.Folder())) fs::remove_all(file);
+        Restart();
+    }
 }
 
 /// Exits with 0 if the write past the limit failed and left the old file whole.

@@ -45,7 +45,15 @@ protected:
         _isReleased = true;
     }
 
-    std::string Saved(const std::string& name) { return host.files.Read(name); }
+    std::string Saved(const std::string& name) { return host.files.Size(name) ? host.files.Read(name) : ""; }
+
+    /// Releases the writer from another thread while this one waits for it.
+    std::thread ReleaseSoon() {
+        return std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            Release();
+        });
+    }
 
     std::vector<std::thread::id> announcedOn;
 
@@ -127,15 +135,67 @@ TEST_F(WriteQueueTest, QuittingWaitsForTheWritesAndForThoseThatTheirResultsLeadT
 
     Hold();
     Preferences::SetInt("level", 7);
-    std::thread releaser([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        Release();
-    });
+    std::thread releaser = ReleaseSoon();
     runtime->Quit();
     releaser.join();
     EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(fmt::format(R"("LastEpochDate":{})", today)));
     EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(R"("level":7)"));
     EXPECT_THAT(Saved(ReactivePlayerDailyData::kFileName), testing::HasSubstr(R"("dailyGiftChecked":false)"));
+}
+
+TEST_F(WriteQueueTest, LosingTheFocusWaitsForTheWritesAsQuittingDoes) {
+    PlayerDataController::PlayerData().gold.Set(50);
+    Hold();
+    PlayerDataController::CheckSave();
+    std::thread releaser = ReleaseSoon();
+    // A phone may end the game at any moment from here on.
+    runtime->SetFocus(false);
+    const std::string saved = Saved(ReactivePlayerData::kFileName);
+    releaser.join();
+    EXPECT_THAT(saved, testing::HasSubstr(R"("gold":{"value":50})"));
+    EXPECT_EQ(announcedOn.size(), 1U);
+}
+
+TEST_F(WriteQueueTest, AFileIsReadOnlyOnceItsQueuedWritesAreDone) {
+    const SavedFile file("Record.json");
+    Hold();
+    file.Save("1");
+    std::thread releaser = ReleaseSoon();
+    std::string loaded;
+    EXPECT_TRUE(file.Load([&](const std::string& text) { loaded = text; }));
+    releaser.join();
+    EXPECT_EQ(loaded, "1");
+}
+
+TEST_F(WriteQueueTest, ADailySaveStillQueuedAtMidnightIsNeverTakenForTheNewDays) {
+    PlayerDataController::PlayerDailyData();
+    WriteQueue::Flush();
+    Hold();
+    PlayerDataController::PlayerDailyData().dailyGiftChecked = true;
+    PlayerDataController::CheckSave();
+
+    host.now = host.now.AddDays(1);
+    std::thread releaser = ReleaseSoon();
+    PlayerDataController::OnNewDay();
+    releaser.join();
+    WriteQueue::Flush();
+
+    // Killed before the new day's record is saved.
+    Restart();
+    EXPECT_FALSE(PlayerDataController::PlayerDailyData().dailyGiftChecked);
+}
+
+TEST_F(WriteQueueTest, EveryResultComesBackWhileTheWriterGoesOnFinishingMore) {
+    // Enough that the frame thread takes the results many times while the writer adds to them.
+    constexpr int kWorks = 200'000;
+    int told = 0;
+    for (int work = 0; work < kWorks; ++work) {
+        WriteQueue::Submit(
+            "", WriteQueue::Merging::Never, [] { return true; }, [&told](bool) { ++told; });
+        if (work % 64 == 0) WriteQueue::Deliver();
+    }
+    WriteQueue::Flush();
+    EXPECT_EQ(told, kWorks);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/host/native/DiskStore.h"
 
+#include "platform/storage/WriteQueue.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +33,13 @@ public:
           _descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | ((flags & O_DIRECTORY) != 0 ? 0 : O_NOFOLLOW),
                            kFileMode)) {
         if (_descriptor < 0) Fail(_path);
+        // A second name for the file is as much a planted link as a symbolic one: what is written would reach
+        // the other file too.
+        struct stat status {};
+        if ((flags & O_ACCMODE) != O_RDONLY && (fstat(_descriptor, &status) != 0 || status.st_nlink > 1)) {
+            close(_descriptor);
+            throw StorageError(_path + ": it is a link");
+        }
     }
 
     OpenFile(const OpenFile&) = delete;
@@ -107,7 +116,7 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
     const std::string draft = name + ".tmp";
     try {
         // Made afresh, since whatever has the draft's name is left over from a process that was cut off, or planted.
-        Remove(draft);
+        ClearPlace(draft);
         const OpenFile file(PathOf(draft), O_WRONLY | O_CREAT | O_EXCL);
         file.WriteAll(text);
         if (durability == Durability::Synced) file.Sync();
@@ -133,12 +142,30 @@ void DiskStore::Append(const std::string& name, std::string_view text) {
 
 void DiskStore::Rename(const std::string& name, const std::string& newName) {
     // A link under the new name is replaced itself; its target is never touched.
-    if (std::rename(PathOf(name).c_str(), PathOf(newName).c_str()) != 0) Fail(PathOf(newName));
+    if (std::rename(PathOf(name).c_str(), PathOf(newName).c_str()) != 0) {
+        // A directory under the new name would refuse every file for good.
+        if (errno != EISDIR && errno != ENOTEMPTY && errno != EEXIST) Fail(PathOf(newName));
+        SetAside(newName);
+        if (std::rename(PathOf(name).c_str(), PathOf(newName).c_str()) != 0) Fail(PathOf(newName));
+    }
     if (durability == Durability::Synced) OpenFile(_folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void DiskStore::Remove(const std::string& name) {
     if (unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail(PathOf(name));
+}
+
+void DiskStore::ClearPlace(const std::string& name) {
+    if (unlink(PathOf(name).c_str()) == 0 || errno == ENOENT) return;
+    // A directory is not removed with what it holds, which is none of the game's.
+    if (errno != EISDIR && errno != EPERM) Fail(PathOf(name));
+    SetAside(name);
+}
+
+void DiskStore::SetAside(const std::string& name) {
+    const std::string aside = FreeAsideName(name);
+    if (std::rename(PathOf(name).c_str(), PathOf(aside).c_str()) != 0) Fail(PathOf(name));
+    WriteQueue::Note(LogLevel::Warning, fmt::format("{} was in the way and was set aside as {}", name, aside));
 }
 
 std::string DiskStore::PathOf(const std::string& name) const {

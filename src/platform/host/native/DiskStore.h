@@ -26,6 +26,9 @@ public:
 
 private:
     std::string PathOf(const std::string& name) const;
+    /// Removes what has the name, or sets it aside if it cannot be removed.
+    void ClearPlace(const std::string& name);
+    void SetAside(const std::string& name);
     void MakeFolder() const;
 
     std::string _folder;
