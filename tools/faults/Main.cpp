@@ -1,5 +1,6 @@
 #include "faults/Trials.h"
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
@@ -22,6 +23,8 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("--seconds", plan.seconds, "The game time of a round");
     line.add_option("--input", plan.input, "The one outside input to try");
     CLI11_PARSE(line, argumentCount, arguments);
+    plan.again = fmt::format("{} {} --seconds {}", arguments[0], trial, plan.seconds);
+    if (!plan.input.empty()) plan.again += " --input " + plan.input;
 
     const std::string figures = trials.at(trial)(plan);
     std::cout << trial << ": " << figures << '\n';

@@ -11,7 +11,8 @@ void ForEachRound(const TrialPlan& plan, const std::function<void(std::uint64_t 
         try {
             round(seed);
         } catch (const std::exception& error) {
-            throw PlayError(fmt::format("seed {}: {}\n{}", seed, error.what(), log.LastLines()));
+            throw PlayError(fmt::format("seed {}: {}\n{}\nagain: {} --seed {}", seed, error.what(), log.LastLines(),
+                                        plan.again, seed));
         }
     }
 }

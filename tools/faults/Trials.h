@@ -13,6 +13,9 @@ struct TrialPlan {
     double seconds = 30;
     /// The one outside input to try; empty for all.
     std::string input;
+    /// The command line that runs this trial from its first round, without the seed; a failure shows it with the
+    /// failing round's seed, which plays that round again in the same build.
+    std::string again;
 };
 
 // Each gives a line of figures, or throws `PlayError` with the seed of the round that failed.
