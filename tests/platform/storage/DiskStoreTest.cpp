@@ -101,6 +101,9 @@ TEST_F(DiskStoreTest, SavesFollowNoLinkPlantedInTheDataFolderSymbolicOrHard) {
         EXPECT_EQ(host.files.Read("Preferences.json"), R"({"level":2})");
         EXPECT_EQ(host.files.Read("Preferences.json.bak"), R"({"level":1})");
         EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf("Preferences.json.tmp"))));
+        // The journal goes on in a file of its own.
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(PathOf("Events.jsonl")))) << isHard;
+        EXPECT_NE(host.files.Read("Events.jsonl").find("started"), std::string::npos) << isHard;
         Preferences::Remove("level");
     }
     fs::remove(mine);

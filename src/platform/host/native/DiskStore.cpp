@@ -129,6 +129,8 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
 
 void DiskStore::Append(const std::string& name, std::string_view text) {
     MakeFolder();
+    // Only a file of the game's own is added to. Whatever else was planted in its place would stop it for good.
+    if (IsBlocked(name)) SetAside(name);
     const OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND);
     const size_t sizeBefore = file.RegularSize();
     try {
@@ -160,6 +162,11 @@ void DiskStore::ClearPlace(const std::string& name) {
     // A directory is not removed with what it holds, which is none of the game's.
     if (errno != EISDIR && errno != EPERM) Fail(PathOf(name));
     SetAside(name);
+}
+
+bool DiskStore::IsBlocked(const std::string& name) const {
+    struct stat status {};
+    return lstat(PathOf(name).c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink > 1);
 }
 
 void DiskStore::SetAside(const std::string& name) {

@@ -28,6 +28,8 @@ private:
     std::string PathOf(const std::string& name) const;
     /// Removes what has the name, or sets it aside if it cannot be removed.
     void ClearPlace(const std::string& name);
+    /// Whether something other than a file of the game's own, with no other name, stands under the name.
+    bool IsBlocked(const std::string& name) const;
     void SetAside(const std::string& name);
     void MakeFolder() const;
 
