@@ -21,6 +21,8 @@ void IdleFrame(benchmark::State& state);
 void SavingFrames(benchmark::State& state);
 /// What the save check costs the frame with the largest records that a load admits.
 void SaveTick(benchmark::State& state);
+/// What a change of one preference costs the frame when the file is as large as a load admits.
+void PreferencesTick(benchmark::State& state);
 /// Instructions, counted in processes of their own.
 void CrowdInstructions(benchmark::State& state);
 

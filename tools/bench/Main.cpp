@@ -25,6 +25,7 @@ void AddBenchmarks() {
     Add("IdleFrame", Benchmarks::IdleFrame, 1);
     Add("SavingFrames", Benchmarks::SavingFrames, 3).UseManualTime();
     Add("SaveTick", Benchmarks::SaveTick, 1);
+    Add("PreferencesTick", Benchmarks::PreferencesTick, 1);
     Add("CrowdInstructions", Benchmarks::CrowdInstructions, 1);
     Add("SoundStarts", Benchmarks::SoundStarts, 1);
     Add("FirstPlays", Benchmarks::FirstPlays, 1);

@@ -6,11 +6,13 @@
 #include "data/player/PlayerDataController.h"
 #include "data/shop/StoreProductKey.h"
 #include "game/legacy/LevelLoader.h"
+#include "platform/storage/Preferences.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <limits>
+#include <string>
 
 namespace hearthline::Benchmarks {
 namespace {
@@ -50,6 +52,18 @@ void FillRecords() {
     FillKeys<StoreProductKey>(PlayerWeeklyData().shopPriceStock, kWidest);
 }
 
+/// As many keys as a load admits beside the game's own, their text together as long as a load admits.
+void FillPreferences() {
+    const Preferences::Batch oneWrite;
+    const std::string value(Preferences::kMostBytes / Preferences::kMostKeys, 'x');
+    for (std::size_t key = 0; key < Preferences::kMostKeys; ++key)
+        Preferences::SetString(fmt::format("filler{}", key), value);
+}
+
+[[gnu::noipa]] void ChangePreference(int tick) {
+    Preferences::SetInt("rate_us", tick);
+}
+
 // Apart, so that a profiler can count it alone: valgrind --tool=callgrind --toggle-collect='*SaveEveryRecord*'.
 [[gnu::noipa]] void SaveEveryRecord() {
     PlayerDataController::Save();
@@ -76,6 +90,25 @@ void SaveTick(benchmark::State& state) {
     Figures::Note(
         {fmt::format("longest save tick, the largest records that load admits ({} stars)", LevelLoader::TotalLevel),
          ticks.MillisecondsOf(1), "ms", kSaveTickTarget, 2});
+}
+
+void PreferencesTick(benchmark::State& state) {
+    Stopwatch ticks(Stopwatch::Clock::Processor);
+    for ([[maybe_unused]] auto _ : state) {
+        Stage stage;
+        stage.Files().durability = Durability::Synced;
+        stage.Files().writesInBackground = true;
+        FillPreferences();
+        stage.Step();
+        for (int tick = 0; tick < kTicks; ++tick) {
+            ticks.Time([tick] { ChangePreference(tick); });
+            stage.Step();
+        }
+        Stage::CheckSound();
+    }
+    Figures::Note({fmt::format("longest change of a preference, the largest file that load admits ({} keys, {} KB)",
+                               Preferences::kMostKeys, Preferences::kMostBytes / 1024),
+                   ticks.MillisecondsOf(1), "ms", kSaveTickTarget, 2});
 }
 
 }  // namespace hearthline::Benchmarks

@@ -82,7 +82,7 @@ private:
     };
 
     /// The upper half, since the lower one picks the slot.
-    static std::uint32_t HashOf(std::string_view name) { return static_cast<std::uint32_t>(KeyHash()(name) >> 32); }
+    static std::uint32_t HashOf(std::string_view name) { return static_cast<std::uint32_t>(KeyHash::Wide(name) >> 32); }
 
     static bool IsSame(std::string_view one, std::string_view other) {
         ++keySearchCost.comparisons;

@@ -16,7 +16,7 @@ std::uint64_t Mix(std::uint64_t value) {
 
 }  // namespace
 
-std::size_t KeyHash::operator()(std::string_view key) const {
+std::uint64_t KeyHash::Wide(std::string_view key) {
     static const std::uint64_t seed = (std::uint64_t{std::random_device()()} << 32) | std::random_device()();
     std::uint64_t hash = Mix(seed ^ key.size());
     for (std::size_t at = 0; at < key.size(); at += sizeof(std::uint64_t)) {
@@ -24,7 +24,7 @@ std::size_t KeyHash::operator()(std::string_view key) const {
         std::memcpy(&word, key.data() + at, std::min(sizeof word, key.size() - at));
         hash = Mix(hash ^ word);
     }
-    return static_cast<std::size_t>(hash);
+    return hash;
 }
 
 }  // namespace hearthline

@@ -5,6 +5,7 @@
 #include "platform/reflect/Json.h"
 #include "platform/storage/SavedFile.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <cfloat>
@@ -28,8 +29,12 @@ Json& Values() {
 
     loaded = Json::object();
     SavedFile(kFileName).Load([](const std::string& text) {
+        if (text.size() > kMostBytes)
+            throw DataError(fmt::format("{} bytes, more than the {} that the game writes", text.size(), kMostBytes));
         Json values = ParseJson(text);
         if (!values.is_object()) throw DataError("expected an object");
+        if (values.size() > kMostKeys)
+            throw DataError(fmt::format("{} keys, more than the {} that the game writes", values.size(), kMostKeys));
         loaded = std::move(values);
     });
     return *loaded;

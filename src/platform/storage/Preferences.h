@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 /// Small values by key, kept in "Preferences.json". Every change is written at once.
 namespace hearthline::Preferences {
+
+/// The game writes about thirty keys, and its longest value, a board of the most houses and obstacles, is about
+/// 20 KB of text. A file with more keys or bytes than these is a damaged one, which is set aside like any other, since
+/// every change would write it all again.
+inline constexpr std::size_t kMostKeys = 256;
+inline constexpr std::size_t kMostBytes = 128 * 1024;
 
 bool Has(const std::string& key);
 

@@ -3,6 +3,10 @@
 #include "platform/storage/Settings.h"
 #include "support/RuntimeTest.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace hearthline {
 namespace {
 
@@ -29,6 +33,49 @@ TEST_F(PreferencesTest, AFileCutShortIsSetAsideAndThePreviousGoodCopyIsUsed) {
     }
     EXPECT_EQ(host.files.Read("Preferences.json.unreadable"), R"({"level":)");
     EXPECT_EQ(host.files.Read("Preferences.json.unreadable2"), "[]");
+}
+
+/// A file whose level is 3, padded to this many keys, or else to this many bytes.
+std::string PaddedFile(std::size_t keys, std::size_t bytes = 0) {
+    std::string text = R"({"level":3)";
+    for (std::size_t key = 1; key < keys; ++key) text += fmt::format(R"(,"k{}":0)", key);
+    const std::string_view valueStart = R"(,"text":")";
+    const std::string_view end = R"("})";
+    if (bytes > text.size() + valueStart.size() + end.size()) {
+        text += valueStart;
+        text.append(bytes - text.size() - end.size(), 'x');
+        text += end;
+    } else {
+        text += '}';
+    }
+    return text;
+}
+
+TEST_F(PreferencesTest, AFileWithMoreKeysOrBytesThanTheGameWritesIsSetAsideAndThePreviousGoodCopyIsUsed) {
+    Preferences::SetInt("level", 1);
+    Preferences::SetInt("level", 2);
+    const struct {
+        std::string text;
+        int level;
+        const char* complaint;
+    } cases[] = {
+        {PaddedFile(Preferences::kMostKeys), 3, nullptr},
+        {PaddedFile(Preferences::kMostKeys + 1), 1, "Cannot read Preferences.json: 257 keys, more than the 256"},
+        {PaddedFile(1, Preferences::kMostBytes), 3, nullptr},
+        {PaddedFile(1, Preferences::kMostBytes + 1), 1,
+         "Cannot read Preferences.json: 131073 bytes, more than the 131072"},
+    };
+    int refused = 0;
+    for (const auto& [text, level, complaint] : cases) {
+        host.files.Write(kFile, text);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("level"), level) << text.size();
+        if (!complaint) continue;
+
+        EXPECT_EQ(Logged(complaint), 1);
+        EXPECT_EQ(Logged("Cannot read Preferences.json"), ++refused);
+        EXPECT_EQ(host.files.Read(refused == 1 ? "Preferences.json.unreadable" : "Preferences.json.unreadable2"), text);
+    }
 }
 
 TEST_F(PreferencesTest, AFailedWriteLeavesTheOldFileAndIsTriedAgain) {

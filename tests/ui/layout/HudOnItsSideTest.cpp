@@ -102,6 +102,11 @@ TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAnother) {
     PlayerDataController::PlayerData().currentLevel.Set(6);
     Play("restart\nuntil ready true\nwait 1");
     EXPECT_THAT(Overlaps(), IsEmpty()) << "a level with its boosters";
+
+    // The gift still takes taps while the lesson shows, so a caption over it would open it.
+    PlayerDataController::PlayerData().currentLevel.Set(3);
+    Play("restart\nuntil popup ConfirmPopup 8\ntap btn_confirm\nwait 1");
+    EXPECT_THAT(Overlaps(), IsEmpty()) << "the booster lesson, with its caption and the gift";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones),
