@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/levels/Level.h"
+#include "game/levels/LevelRanges.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ public:
 
     /// The farthest a house's middle may be from the board's.
     static constexpr Vec2 kHouseLimit{10.5F, 16.5F};
-    static constexpr float kHouseSpacing = 7;
+    static constexpr float kHouseSpacing = LevelRanges::kHouseSpacing;
 
     /// `shapes` holds the outline of each obstacle template.
     Survey(const std::vector<Outline>& shapes, const std::vector<ImpedimentData>& obstacles);
