@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/PhoneView.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelRanges.h"
 
@@ -24,6 +25,8 @@ public:
     Survey(const std::vector<Outline>& shapes, const std::vector<ImpedimentData>& obstacles);
 
     static std::vector<Vec2> PlacesOf(const Level& level);
+    /// From now on a link that hides behind its houses on this screen is a fault too. The view must outlive the survey.
+    void SeenOn(const PhoneView& phone) { _phone = &phone; }
     /// Those of the obstacles, where they stand.
     const std::vector<Outline>& Outlines() const { return _outlines; }
 
@@ -39,6 +42,7 @@ private:
     float GapToObstacles(Vec2 from, Vec2 to) const;
 
     std::vector<Outline> _outlines;
+    const PhoneView* _phone = nullptr;
 };
 
 }  // namespace hearthline
