@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
            "sheet: all boards as one SVG drawing")
         ->required()
         ->check(CLI::IsMember({"build", "tidy", "report", "sheet"}));
-    app.add_option("--first", options.first, "The first level to build or report on")->check(CLI::PositiveNumber);
+    app.add_option("--first", options.first, "The first level to build, tidy or report on")->check(CLI::PositiveNumber);
     app.add_option("--last", options.last, "The last")->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "Another seed gives other levels");
     app.add_option("--games", options.carelessGames, "How often the careless bot plays each level");
