@@ -25,10 +25,10 @@ constexpr float kMostParting = 0.5F;
 constexpr int kLeastSeen = 600;
 /// And where a house stands in front of it, it shows through the house.
 constexpr int kLeastSeenThrough = 200;
-/// Boards that still hide a link on a phone: the builder's tidy moves none of their houses far enough without the
-/// bot losing them. They wait to be made anew.
-constexpr std::array kStillHiding = {6,  45, 50, 53, 55, 60, 65, 70, 71, 74, 77, 78, 80, 83, 84,
-                                     86, 87, 88, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100};
+/// Boards that still hide a link on a phone: the builder's tidy finds no places for their houses that show every link,
+/// or the bot then loses them. They wait to be made anew.
+constexpr std::array kStillHiding = {6,  45, 50, 60, 65, 70, 71, 74, 77, 80, 83, 84,
+                                     86, 87, 88, 91, 92, 93, 94, 95, 97, 99, 100};
 
 /// Pixels on the screen, counted from its bottom left as the canvas counts them.
 struct Box {
