@@ -49,6 +49,8 @@ TEST_F(LevelOptionTest, ALineThatCannotBePlayedIsRefusedNamingTheFileAndTheField
         {R"({"houses": [{"color": 1, "startQuantity": 2147483647}]})",
          "Mine.json: houses[0].startQuantity: 2147483647 is not from 0 to 40"},
         {R"({"houses": [{"color": 2, "startQuantity": 1}]})", "Mine.json: houses: none is the player's (color 1)"},
+        {R"({"houses": [{"color": 1, "position": [4, 0]}, {"position": [0, 0, 11]}]})",
+         "Mine.json: houses[0].position: 2 numbers, where x, y and z are needed"},
         {R"({"houses": [{"color": 1}]}, {)", "Mine.json: "},
     };
     for (const auto& row : rows) {

@@ -39,11 +39,19 @@ constexpr int kAttempts = 400;
 constexpr int kAttemptsPerLayout = 30;
 constexpr int kLayoutsAway = 7;
 constexpr float kLandmarkChance = 0.6F;
-constexpr int kNudges = 2500;
-constexpr float kLongestNudge = 0.9F;
 constexpr float kGridPerUnit = 10;
 /// What each unit by which a house has been moved costs, so that a layout keeps its shape.
 constexpr float kStrayCost = 0.02F;
+
+/// How long houses are nudged for, and how far each nudge may reach.
+struct Nudging {
+    int nudges;
+    float longest;
+};
+constexpr Nudging kSketchNudging{2500, 0.9F};
+/// A finished level may need a house moved further, out from behind another, and gets a few tries at it.
+constexpr Nudging kTidyNudging{20000, 2.5F};
+constexpr int kTidyTries = 12;
 
 struct Plan {
     int index;
@@ -80,15 +88,15 @@ Vec2 OnGrid(Vec2 place) {
     return glm::round(glm::clamp(place, -Survey::kHouseLimit, Survey::kHouseLimit) * kGridPerUnit) / kGridPerUnit;
 }
 
-bool Settle(std::vector<Vec2>& places, const Survey& survey, RandomGenerator& dice) {
+bool Settle(std::vector<Vec2>& places, const Survey& survey, RandomGenerator& dice, Nudging nudging) {
     for (Vec2& place : places) place = OnGrid(place);
     const std::vector<Vec2> homes = places;
     float flaws = survey.Flaws(places);
 
-    for (int nudge = 0; nudge < kNudges && flaws > 0; ++nudge) {
+    for (int nudge = 0; nudge < nudging.nudges && flaws > 0; ++nudge) {
         const int house = dice.Next(SizeOf(places));
         const Vec2 before = places[house];
-        const float reach = dice.Range(0.0F, kLongestNudge);
+        const float reach = dice.Range(0.0F, nudging.longest);
         const float sideways = dice.Range(-reach, reach);
         places[house] = OnGrid(before + Vec2(sideways, dice.Range(-reach, reach)));
 
@@ -159,7 +167,7 @@ Level BuildLevel(Arena& arena, const HouseData& common, int index, std::uint64_t
         if ((index - kHandMadeLevels) / SizeOf(Layouts()) % 2 == 1) sketch.SwapSides();
 
         std::vector<Vec2> places = sketch.Places();
-        if (!Settle(places, Survey(arena.Shapes(), sketch.Obstacles()), dice)) continue;
+        if (!Settle(places, Survey(arena.Shapes(), sketch.Obstacles()), dice, kSketchNudging)) continue;
         sketch.SetPlaces(places);
 
         if (std::optional<Level> level = Balance(arena, sketch, common, plan, dice.NextBits())) return *level;
@@ -167,13 +175,27 @@ Level BuildLevel(Arena& arena, const HouseData& common, int index, std::uint64_t
     throw Error(fmt::format("no layout makes a good level {}", index + 1));
 }
 
-bool Tidy(Level& level, const std::vector<Outline>& shapes, std::uint64_t seed) {
+bool Tidy(Level& level, const std::vector<Outline>& shapes, std::uint64_t seed, const PhoneView* phone) {
     RandomGenerator dice(seed);
-    std::vector<Vec2> places = Survey::PlacesOf(level);
-    if (!Settle(places, Survey(shapes, level.impediment), dice)) return false;
+    const Survey plain(shapes, level.impediment);
+    Survey survey = plain;
+    if (phone) survey.SeenOn(*phone);
 
-    for (std::size_t i = 0; i < places.size(); ++i) level.houses[i].position = {places[i].x, 0, places[i].y};
-    return true;
+    // Short of a board without a fault, the one that hides the least of its links on the phone will do.
+    std::optional<std::vector<Vec2>> best;
+    float leastFlaws = INFINITY;
+    for (int attempt = 0; attempt < kTidyTries && leastFlaws > 0; ++attempt) {
+        std::vector<Vec2> places = Survey::PlacesOf(level);
+        Settle(places, survey, dice, kTidyNudging);
+        const float flaws = survey.Flaws(places);
+        if (plain.Flaws(places) > 0 || flaws >= leastFlaws) continue;
+        best = places;
+        leastFlaws = flaws;
+    }
+    if (!best) return false;
+
+    for (std::size_t i = 0; i < best->size(); ++i) level.houses[i].position = {(*best)[i].x, 0, (*best)[i].y};
+    return leastFlaws == 0;
 }
 
 }  // namespace hearthline

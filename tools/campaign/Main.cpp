@@ -34,14 +34,19 @@ void PrintRebuilt(Arena& arena, const Options& options) {
     fmt::print("{}", DatabaseText(levels, common));
 }
 
-void PrintTidied(const Arena& arena, const Options& options) {
+void PrintTidied(Arena& arena, const Options& options) {
     std::vector<Level> levels = arena.Campaign();
+    const int last = options.last > 0 ? std::min(options.last, SizeOf(levels)) : SizeOf(levels);
 
-    for (int index = 0; index < SizeOf(levels); ++index) {
-        if (Tidy(levels[index], arena.Shapes(), options.seed)) continue;
+    for (int index = options.first - 1; index < last; ++index) {
+        // Each house is measured as the game draws it, on the screen of a phone upright.
+        const PhoneView phone(arena.Start(levels[index], index));
+        if (Tidy(levels[index], arena.Shapes(), options.seed, &phone)) continue;
 
         std::vector<std::string> faults;
-        Survey(arena.Shapes(), levels[index].impediment).Flaws(Survey::PlacesOf(levels[index]), &faults);
+        Survey survey(arena.Shapes(), levels[index].impediment);
+        survey.SeenOn(phone);
+        survey.Flaws(Survey::PlacesOf(levels[index]), &faults);
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", index + 1, fault);
     }
     fmt::print("{}", DatabaseText(levels, DatabaseLoader::LevelDatabase->commonHouse));
@@ -69,14 +74,15 @@ void Run(const Options& options) {
 int main(int argc, char** argv) {
     hearthline::Options options;
     CLI::App app("Builds and measures the campaign. Each command prints its result.");
-    app.add_option("command", options.command,
-                   "build: the level database with its generated levels made anew\n"
-                   "tidy: the level database with misplaced houses nudged into place\n"
-                   "report: how bots fare\n"
-                   "sheet: all boards as one SVG drawing")
+    app.add_option(
+           "command", options.command,
+           "build: the level database with its generated levels made anew\n"
+           "tidy: the level database with misplaced houses nudged into place, from the first level to the last\n"
+           "report: how bots fare\n"
+           "sheet: all boards as one SVG drawing")
         ->required()
         ->check(CLI::IsMember({"build", "tidy", "report", "sheet"}));
-    app.add_option("--first", options.first, "The first level to build or report on")->check(CLI::PositiveNumber);
+    app.add_option("--first", options.first, "The first level to build, tidy or report on")->check(CLI::PositiveNumber);
     app.add_option("--last", options.last, "The last")->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "Another seed gives other levels");
     app.add_option("--games", options.carelessGames, "How often the careless bot plays each level");

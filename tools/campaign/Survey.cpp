@@ -64,6 +64,9 @@ float GapToHouse(Vec2 house, Vec2 from, Vec2 to) {
     return aside - kHouseHalfSide * (std::abs(heading.x) + std::abs(heading.y));
 }
 
+/// What each pixel by which a link shows too little costs, against the board units of the other flaws.
+constexpr float kHiddenLinkFlaw = 0.05F;
+
 /// Adds up what is wrong, and puts it into words when asked to.
 struct Findings {
     template <class... Args>
@@ -122,6 +125,9 @@ Survey::Sight Survey::Look(const std::vector<Vec2>& houses, std::size_t from, st
 
 float Survey::Flaws(const std::vector<Vec2>& houses, std::vector<std::string>* faults) const {
     Findings findings{faults};
+    std::vector<PhoneView::Covers> covers;
+    for (std::size_t house = 0; house < houses.size() && _phone; ++house)
+        covers.push_back(_phone->CoversOf(house, houses[house]));
     std::vector<std::size_t> group(houses.size());
     std::iota(group.begin(), group.end(), 0);
 
@@ -135,8 +141,14 @@ float Survey::Flaws(const std::vector<Vec2>& houses, std::vector<std::string>* f
 
             const Sight sight = Look(houses, a, b);
             if (sight == Sight::Doubtful) findings.Add(kDoubtfulLinkFlaw, "the link {}-{} grazes something", b, a);
-            if (sight == Sight::Free)
+            if (sight == Sight::Free) {
+                if (_phone) {
+                    const float shown = PhoneView::Shown(covers[b], covers[a]);
+                    findings.Add((PhoneView::kLeastShown - shown) * kHiddenLinkFlaw,
+                                 "the link {}-{} hides behind its houses on a phone", b, a);
+                }
                 std::replace(group.begin(), group.end(), std::size_t{group[a]}, std::size_t{group[b]});
+            }
         }
     }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "campaign/PhoneView.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelRanges.h"
 
 #include <string>
 #include <vector>
@@ -17,12 +19,14 @@ public:
 
     /// The farthest a house's middle may be from the board's.
     static constexpr Vec2 kHouseLimit{10.5F, 16.5F};
-    static constexpr float kHouseSpacing = 7;
+    static constexpr float kHouseSpacing = LevelRanges::kHouseSpacing;
 
     /// `shapes` holds the outline of each obstacle template.
     Survey(const std::vector<Outline>& shapes, const std::vector<ImpedimentData>& obstacles);
 
     static std::vector<Vec2> PlacesOf(const Level& level);
+    /// From now on a link that hides behind its houses on this screen is a fault too. The view must outlive the survey.
+    void SeenOn(const PhoneView& phone) { _phone = &phone; }
     /// Those of the obstacles, where they stand.
     const std::vector<Outline>& Outlines() const { return _outlines; }
 
@@ -38,6 +42,7 @@ private:
     float GapToObstacles(Vec2 from, Vec2 to) const;
 
     std::vector<Outline> _outlines;
+    const PhoneView* _phone = nullptr;
 };
 
 }  // namespace hearthline

@@ -107,7 +107,8 @@ void PlaySession::AddLevel(std::string_view text, const std::string& file) {
         throw PlayError(error.what());
     }
     common.Complete(level);
-    if (const std::string fault = LevelRanges::FirstFault(level); !fault.empty()) throw PlayError(file + ": " + fault);
+    if (const std::string fault = LevelRanges::FirstFault(level, line); !fault.empty())
+        throw PlayError(file + ": " + fault);
 
     campaign["levels"].push_back(line);
     host.assets[kCampaignFile] = campaign.dump();

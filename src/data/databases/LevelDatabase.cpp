@@ -2,9 +2,12 @@
 
 #include "game/levels/LevelRanges.h"
 #include "platform/core/Log.h"
+#include "platform/reflect/JsonReader.h"
+#include "platform/scene/Documents.h"
 #include "platform/scene/Resources.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace hearthline {
 namespace {
@@ -16,13 +19,30 @@ void Inherit(Record& record, const Record& common, Fields Record::*... fields) {
 
 }  // namespace
 
+std::shared_ptr<LevelDatabase> LevelDatabase::LoadAsset(const std::string& path) {
+    const std::string file = path + ".json";
+    const std::shared_ptr<Json> document = Documents::Read(file);
+    if (!document) return nullptr;
+
+    auto database = std::make_shared<LevelDatabase>();
+    JsonReader(JsonReader::Form::Authored, file).Read(*document, ValueOf(*database));
+    database->Check(file, &*document);
+    return database;
+}
+
 void LevelDatabase::OnLoaded() {
     const std::string path = Resources::PathOf(this);
-    const std::string file = path.empty() ? "LevelDatabase" : path + ".json";
+    Check(path.empty() ? "LevelDatabase" : path + ".json", nullptr);
+}
+
+void LevelDatabase::Check(const std::string& file, const Json* text) {
+    // The reader has taken the text, so its levels are a list as long as ours.
+    const Json* lines = text && text->contains("levels") ? &(*text)["levels"] : nullptr;
     _refusals.assign(levels.size(), "");
     for (std::size_t i = 0; i < levels.size(); ++i) {
         Complete(levels[i]);
-        const std::string fault = LevelRanges::FirstFault(levels[i]);
+        const std::string fault =
+            lines ? LevelRanges::FirstFault(levels[i], (*lines)[i]) : LevelRanges::FirstFault(levels[i]);
         if (fault.empty()) continue;
 
         _refusals[i] = fmt::format("{}: level {}: {}", file, i + 1, fault);

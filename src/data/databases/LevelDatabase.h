@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/levels/Level.h"
+#include "platform/reflect/Json.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ struct LevelDatabase {
     HouseData commonHouse;
     std::vector<Level> levels;
 
+    /// Read from "<path>.json" and then checked as `OnLoaded` does, and against the text as well; null when missing.
+    static std::shared_ptr<LevelDatabase> LoadAsset(const std::string& path);
     /// Fills in what the levels leave to `commonHouse`, and refuses each level outside what can be played.
     void OnLoaded();
 
@@ -28,6 +32,8 @@ struct LevelDatabase {
     COMMANDS(Test)
 
 private:
+    void Check(const std::string& file, const Json* text);
+
     std::vector<std::string> _refusals;
 };
 

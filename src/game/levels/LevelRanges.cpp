@@ -4,6 +4,7 @@
 #include "game/levels/Level.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,48 @@ void CheckObstacle(Checker& check, const std::string& at, const ImpedimentData& 
     check.Within(at + ".rotation (its length)", length, 1 - kRotationLengthTolerance, 1 + kRotationLengthTolerance);
 }
 
+/// Checked only on a board whose houses are each sound, which also keeps their count small.
+void CheckBoard(Checker& check, const std::vector<HouseData>& houses) {
+    if (!check.Fault().empty()) return;
+    const bool hasOther =
+        std::any_of(houses.begin(), houses.end(), [](const HouseData& house) { return house.color != Owner::kPlayer; });
+    if (!houses.empty() && !hasOther) check.Fail("houses", "all are the player's, so there is nothing to take");
+
+    for (std::size_t a = 0; a < houses.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) {
+            const float apart = glm::distance(Vec2(houses[a].position.x, houses[a].position.z),
+                                              Vec2(houses[b].position.x, houses[b].position.z));
+            // Written so that a NaN is too near too.
+            if (apart >= kHouseSpacing) continue;
+            check.Fail(fmt::format("houses[{}].position", a),
+                       fmt::format("{} from houses[{}], not {} or more", apart, b, kHouseSpacing));
+        }
+    }
+}
+
+/// A position written with fewer numbers would be read with the rest at 0, and so stand where nobody meant it to.
+void CheckPositions(Checker& check, const std::string& list, const Json& text) {
+    const auto items = text.find(list);
+    if (items == text.end() || !items->is_array()) return;
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const Json& item = (*items)[i];
+        const auto position = item.is_object() ? item.find("position") : item.end();
+        if (position == item.end() || !position->is_array() || position->size() == 3) continue;
+        check.Fail(fmt::format("{}[{}].position", list, i),
+                   fmt::format("{} numbers, where x, y and z are needed", position->size()));
+    }
+}
+
 }  // namespace
+
+std::string FirstFault(const Level& level, const Json& text) {
+    Checker check;
+    if (text.is_object()) {
+        CheckPositions(check, "houses", text);
+        CheckPositions(check, "impediment", text);
+    }
+    return check.Fault().empty() ? FirstFault(level) : check.Fault();
+}
 
 std::string FirstFault(const Level& level) {
     Checker check;
@@ -91,6 +133,7 @@ std::string FirstFault(const Level& level) {
     if (houses > 0 && !hasPlayer) check.Fail("houses", "none is the player's (color 1)");
     for (int i = 0; i < houses && check.Fault().empty(); ++i)
         CheckHouse(check, fmt::format("houses[{}]", i), level.houses[i]);
+    CheckBoard(check, level.houses);
 
     const int obstacles = static_cast<int>(level.impediment.size());
     if (obstacles > kMostObstacles) {

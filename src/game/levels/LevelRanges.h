@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/reflect/Json.h"
+
 #include <string>
 
 namespace hearthline {
@@ -15,6 +17,8 @@ inline constexpr int kMostObstacles = 16;
 inline constexpr float kHalfWidth = 10.5F;
 inline constexpr float kHalfLength = 16.5F;
 inline constexpr float kMostHeight = 1;
+/// The least distance between two houses' centres on the board, so that neither stands on the other.
+inline constexpr float kHouseSpacing = 7;
 inline constexpr int kMostPeople = 200;
 inline constexpr int kHouseTemplates = 1;
 inline constexpr int kObstacleTemplates = 4;
@@ -34,6 +38,8 @@ inline constexpr float kRotationLengthTolerance = 0.01F;
 /// The first field of a level, as it is once the database's common values are in, that lies outside what a
 /// playable level holds, as "houses[2].humanSpeed: 0 is not from 1 to 30"; empty when there is none.
 std::string FirstFault(const Level& level);
+/// The same for the level as its file writes it, which also tells a position of too few numbers from one at 0.
+std::string FirstFault(const Level& level, const Json& text);
 
 }  // namespace LevelRanges
 }  // namespace hearthline

@@ -17,10 +17,10 @@ TEST_F(CampaignEndTest, TheLevelAfterTheLastStartsAgainAfterARestart) {
 
 TEST_F(CampaignEndTest, AGivenLevelIsPlayedInPlaceOfAnyOther) {
     session.host.files.Write("PlayerData.json", R"({"currentLevel": {"value": 41}})");
-    session.ReplaceLevels({{{.color = 1, .startQuantity = 7}}, {}});
+    session.ReplaceLevels({{{.color = 1, .startQuantity = 7}, {.position = {0, 0, 11}, .startQuantity = 2}}, {}});
     Play("until ready true");
 
-    EXPECT_EQ(State("houses"), R"([{"color":1,"quantity":7,"links":[]}])");
+    EXPECT_EQ(State("houses"), R"([{"color":1,"quantity":7,"links":[]},{"color":0,"quantity":2,"links":[]}])");
 }
 
 }  // namespace

@@ -65,6 +65,20 @@ TEST_F(CampaignTest, TheSurveyNoticesEachKindOfFault) {
                                                       "house 4 cannot be reached"));
 }
 
+TEST_F(CampaignTest, TidyingMovesAHouseOutFromBehindAnotherOnAPhone) {
+    Level level{{Record(kPlayer, 0, -6, 5), Record(kNeutral, 0, 2, 5), Record(kRed, 0, 12, 5)}, {}};
+    const PhoneView phone(arena->Start(level, kPlainLevel));
+    Survey survey(arena->Shapes(), {});
+    survey.SeenOn(phone);
+    std::vector<std::string> faults;
+    survey.Flaws(Survey::PlacesOf(level), &faults);
+    EXPECT_THAT(faults, testing::ElementsAre("the link 0-1 hides behind its houses on a phone",
+                                             "the link 1-2 hides behind its houses on a phone"));
+
+    ASSERT_TRUE(Tidy(level, arena->Shapes(), 1, &phone));
+    EXPECT_EQ(survey.Flaws(Survey::PlacesOf(level)), 0);
+}
+
 TEST_F(CampaignTest, TheBuilderMakesASoundLevelAndWritesItAsTheGameReadsIt) {
     const HouseData& common = DatabaseLoader::LevelDatabase->commonHouse;
     std::vector<Level> levels = arena->Campaign();
