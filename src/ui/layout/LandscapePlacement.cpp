@@ -1,37 +1,54 @@
 #include "ui/layout/LandscapePlacement.h"
 
+#include "platform/canvas/Canvas.h"
 #include "platform/host/Screen.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace hearthline {
-namespace {
-
-bool IsLandscape() {
-    return Screen::Width() > Screen::Height();
-}
-
-}  // namespace
 
 void LandscapePlacement::OnCreate() {
     _upright = RectCopy::Copy(*GetRectTransform());
-    Place(IsLandscape());
+    Place(ScreenShape());
 }
 
 void LandscapePlacement::Update() {
-    if (IsLandscape() != _isLandscape) Place(IsLandscape());
+    const Shape shape = ScreenShape();
+    if (shape != _shape) Place(shape);
 }
 
-void LandscapePlacement::Place(bool isLandscape) {
-    _isLandscape = isLandscape;
+LandscapePlacement::Shape LandscapePlacement::ScreenShape() {
+    if (Screen::Width() <= Screen::Height()) return Shape::Upright;
+    if (narrowWidth <= 0) return Shape::Landscape;
+
+    // The object may be made before it is put under its canvas.
+    if (!_canvas) _canvas = Object().GetComponentInParent<Canvas>();
+    if (!_canvas) return Shape::Landscape;
+    const Insets insets = Screen::SafeInsets();
+    const Vec2 safe =
+        _canvas->Size() - Vec2(insets.left + insets.right, insets.top + insets.bottom) / _canvas->PixelsPerUnit();
+    return safe.x < narrowWidth + narrowWidthPerHeight * safe.y ? Shape::Narrow : Shape::Landscape;
+}
+
+void LandscapePlacement::Place(Shape shape) {
+    _shape = shape;
     RectTransform& rect = *GetRectTransform();
-    if (!isLandscape) {
+    if (shape == Shape::Upright) {
         _upright.Apply(rect);
         return;
     }
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetAnchoredPosition(position);
-    if (size != Vec2(0)) rect.SetSizeDelta(size);
+    const bool isNarrow = shape == Shape::Narrow;
+    const Vec2 at = isNarrow ? narrowAnchor : anchor;
+    const Vec2 sized = isNarrow ? narrowSize : size;
+    rect.SetAnchorMin(at);
+    rect.SetAnchorMax(at);
+    rect.SetAnchoredPosition(isNarrow ? narrowPosition : position);
+    if (sized != Vec2(0)) {
+        rect.SetSizeDelta(sized);
+    } else if (narrowSize != Vec2(0)) {
+        // Coming back from the narrow placement, which gave it a size of its own.
+        rect.SetSizeDelta(_upright.Size);
+    }
 }
 
 }  // namespace hearthline

@@ -1,11 +1,22 @@
+#include "bot/GameProbe.h"
+#include "data/databases/LevelDatabase.h"
 #include "data/player/PlayerDataController.h"
+#include "game/board/GameBoard.h"
+#include "game/flow/GameRoot.h"
+#include "game/houses/HouseView.h"
+#include "game/hud/TextBindingFrom3DToCanvas.h"
 #include "platform/canvas/CanvasItems.h"
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/host/desktop/SizeOption.h"
+#include "platform/render/Camera.h"
+#include "platform/render/drawables/MeshRenderer.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshFilter.h"
 #include "support/PlayTest.h"
 #include "ui/layout/DrawnBox.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -34,6 +45,9 @@ constexpr Phone kPhones[] = {
     {"Smallest", "640x360", "0,0,0,0"},
     {"ShortWithBar", "740x360", "0,0,20,30"},
     {"NotchedBothSides", "844x390", "0,47,21,47"},
+    {"TwoByOne", "720x360", "0,0,0,0"},
+    {"SixteenByNineTaller", "731x411", "0,0,0,0"},
+    {"Tablet", "1024x768", "0,0,0,0"},
 };
 
 void PrintTo(const Phone& phone, std::ostream* out) {
@@ -49,15 +63,15 @@ const char* PieceOf(const SceneObject& object) {
     return nullptr;
 }
 
-/// The box around what of each piece a player taps or reads, leaving out glows and rays; the caption is read as one
-/// card, so all of it counts.
+/// The box around what of each piece a player taps or reads, leaving out glows and rays; the caption and the level
+/// bar are each read as one card, so all of each counts.
 std::map<std::string, Rect> PieceBoxes() {
     std::map<std::string, Rect> boxes;
     for (const CanvasItem& item : CollectCanvasItems()) {
         const char* piece = PieceOf(item.graphic->Object());
         if (!piece || item.appearance.tint.a <= 0) continue;
         const auto* label = dynamic_cast<const Label*>(item.graphic);
-        const bool isCard = std::string_view(piece) == "Caption";
+        const bool isCard = std::string_view(piece) == "Caption" || std::string_view(piece) == "Progress";
         if (!isCard && !item.catchesPointer && !(label && !label->text.empty())) continue;
 
         const Rect drawn = ScreenBox(*item.graphic->GetRectTransform());
@@ -70,18 +84,69 @@ std::map<std::string, Rect> PieceBoxes() {
     return boxes;
 }
 
+bool LieOnEachOther(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min()) + kSlack;
+    const Vec2 high = glm::min(a.Max(), b.Max());
+    return low.x < high.x && low.y < high.y;
+}
+
 /// Each pair of pieces that lie on each other.
 std::vector<std::string> Overlaps() {
     const std::map<std::string, Rect> boxes = PieceBoxes();
     std::vector<std::string> overlaps;
     for (auto a = boxes.begin(); a != boxes.end(); ++a) {
         for (auto b = std::next(a); b != boxes.end(); ++b) {
-            const Vec2 low = glm::max(a->second.Min(), b->second.Min()) + kSlack;
-            const Vec2 high = glm::min(a->second.Max(), b->second.Max());
-            if (low.x < high.x && low.y < high.y) overlaps.push_back(a->first + " on " + b->first);
+            if (LieOnEachOther(a->second, b->second)) overlaps.push_back(a->first + " on " + b->first);
         }
     }
     return overlaps;
+}
+
+/// The box on the screen, in pixels from the bottom left, around every model of the house as the camera sees it.
+Rect HouseBox(const HouseView& house, const Camera& camera) {
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (const Ref<MeshRenderer>& renderer : house.Object().GetComponentsInChildren<MeshRenderer>()) {
+        const Ref<MeshFilter> filter = renderer->GetComponent<MeshFilter>();
+        if (!renderer->Object().IsActive() || !filter || !filter->mesh) continue;
+
+        Vec3 meshLow(INFINITY);
+        Vec3 meshHigh(-INFINITY);
+        for (const Vertex& vertex : filter->mesh->GetGeometry().vertices) {
+            meshLow = glm::min(meshLow, vertex.position);
+            meshHigh = glm::max(meshHigh, vertex.position);
+        }
+        for (const float x : {meshLow.x, meshHigh.x}) {
+            for (const float y : {meshLow.y, meshHigh.y}) {
+                for (const float z : {meshLow.z, meshHigh.z}) {
+                    const Vec3 world = renderer->GetTransform().TransformPoint(Vec3(x, y, z));
+                    const Vec2 screen(camera.WorldToScreenPoint(world));
+                    low = glm::min(low, screen);
+                    high = glm::max(high, screen);
+                }
+            }
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Each house, or its count, that a piece of the HUD lies on.
+std::vector<std::string> HousesUnderTheHud(int level) {
+    const GameBoard& board = *GameProbe::Board();
+    const std::map<std::string, Rect> pieces = PieceBoxes();
+    std::vector<std::string> covered;
+    for (std::size_t index = 0; index < board.Houses.size(); ++index) {
+        const HouseView& house = *board.Houses[index];
+        const std::string name = fmt::format("level {}: house {}", level, index);
+        const Rect body = HouseBox(house, *board.mainCamera);
+        const std::optional<Rect> count =
+            house.textBindingFrom3DToCanvas ? DrawnBox(house.textBindingFrom3DToCanvas->Object()) : std::nullopt;
+        for (const auto& [piece, box] : pieces) {
+            if (LieOnEachOther(box, body)) covered.push_back(piece + " on " + name);
+            if (count && LieOnEachOther(box, *count)) covered.push_back(piece + " on the count of " + name);
+        }
+    }
+    return covered;
 }
 
 class HudOnItsSideTest : public PlayTest, public testing::WithParamInterface<Phone> {
@@ -107,6 +172,23 @@ TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAnother) {
     PlayerDataController::PlayerData().currentLevel.Set(3);
     Play("restart\nuntil popup ConfirmPopup 8\ntap btn_confirm\nwait 1");
     EXPECT_THAT(Overlaps(), IsEmpty()) << "the booster lesson, with its caption and the gift";
+}
+
+TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAHouseOrItsCountOnAnyLevel) {
+    Play("until popup ConfirmPopup\ntap btn_confirm\nuntil ready true");
+    PlayerDataController::PlayerData().currentLevel.Set(6);
+    Play("restart\nuntil ready true\nwait 1");
+
+    GameBoard& board = *GameProbe::Board();
+    const std::vector<Level>& campaign = GameRoot::Instance->levelDatabase->levels;
+    std::vector<std::string> covered;
+    for (std::size_t index = 0; index < campaign.size(); ++index) {
+        board.InitData(campaign[index]);
+        board.EnableHouse(true);
+        Play("wait 0.1");
+        for (std::string& house : HousesUnderTheHud(static_cast<int>(index) + 1)) covered.push_back(std::move(house));
+    }
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones),
