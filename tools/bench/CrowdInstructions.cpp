@@ -138,9 +138,9 @@ void CrowdInstructions(benchmark::State& state) {
         Figures::Note({fmt::format("  with {} people", kCrowds[crowd]), costs[crowd].game, "",
                        std::round(measured.game * kGrowthTarget)});
     }
-    // The same target, in plain loops of this run.
+    // The same target, in plain loops of this run. Rounded, it would be stricter than the target it stands for.
     Figures::Note({"  against a plain loop on the same crowd", measured.game / measured.plain, "times",
-                   std::round(kPersonTarget / measured.plain * 10) / 10, 1});
+                   kPersonTarget / measured.plain, 1});
     Figures::Note({"  the plain loop's instructions a person and frame", measured.plain, "", {}});
 }
 

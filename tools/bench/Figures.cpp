@@ -10,9 +10,17 @@ namespace {
 
 std::vector<Figure> figures;
 
+/// With two decimals at the most, since a target may be worked out in the run.
+std::string Shown(double target) {
+    std::string text = fmt::format("{:.2f}", target);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::string Verdict(const Figure& figure) {
     if (!figure.target) return "";
-    return fmt::format("{} (at most {})", figure.value <= *figure.target ? "met" : "MISSED", *figure.target);
+    return fmt::format("{} (at most {})", figure.value <= *figure.target ? "met" : "MISSED", Shown(*figure.target));
 }
 
 }  // namespace
