@@ -3,8 +3,7 @@
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/host/Screen.h"
-#include "platform/host/desktop/SizeOption.h"
-#include "support/PlayTest.h"
+#include "support/PhoneTest.h"
 #include "ui/popups/PopupMessage.h"
 #include "ui/screens/ScreenRoot.h"
 
@@ -18,14 +17,8 @@ using testing::IsEmpty;
 /// Half a pixel, for rounding.
 constexpr float kSlack = 0.5F;
 
-struct Phone {
-    const char* size;
-    /// As the play tool's --insets takes them.
-    const char* insets;
-};
-
 /// A phone upright with a notch and a gesture bar, and one on its side with the notch on the left.
-constexpr Phone kPhones[] = {{"720x1600", "90,0,60,0"}, {"1600x720", "0,40,30,90"}};
+constexpr Phone kPhones[] = {{"Upright", "720x1600", "90,0,60,0"}, {"OnItsSide", "1600x720", "0,40,30,90"}};
 
 Rect ScreenRect(const RectTransform& rect) {
     const Vec2 a = rect.TransformPoint(Vec3(rect.LocalRect().Min(), 0));
@@ -95,13 +88,7 @@ std::vector<std::string> Covered(const std::string& below, const std::string& co
     return covered;
 }
 
-class SafeAreaTest : public PlayTest, public testing::WithParamInterface<Phone> {
-protected:
-    SafeAreaTest() {
-        session.host.screenSize = ParseScreenSize(GetParam().size);
-        session.host.safeInsets = ParseInsets(GetParam().insets, session.host.screenSize);
-    }
-};
+class SafeAreaTest : public PhoneTest {};
 
 TEST_P(SafeAreaTest, TheTutorialItsPopupAndTheToastKeepClearOfTheInsetsAndTheHud) {
     Play("until popup ConfirmPopup");
@@ -136,9 +123,7 @@ TEST_P(SafeAreaTest, TheHudBoostersBannerPopupsAndDialogsKeepClearOfTheInsets) {
     EXPECT_THAT(UnderInsets(), IsEmpty()) << "a dialog";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, SafeAreaTest, testing::ValuesIn(kPhones), [](const auto& phone) {
-    return std::string(phone.param.size[0] == '7' ? "Upright" : "OnItsSide");
-});
+INSTANTIATE_TEST_SUITE_P(Phones, SafeAreaTest, testing::ValuesIn(kPhones), PhoneName);
 
 }  // namespace
 }  // namespace hearthline

@@ -8,12 +8,11 @@
 #include "platform/canvas/CanvasItems.h"
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/canvas/text/Text.h"
-#include "platform/host/desktop/SizeOption.h"
 #include "platform/render/Camera.h"
 #include "platform/render/drawables/MeshRenderer.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/mesh/MeshFilter.h"
-#include "support/PlayTest.h"
+#include "support/PhoneTest.h"
 #include "ui/layout/DrawnBox.h"
 
 #include <fmt/core.h>
@@ -35,12 +34,6 @@ constexpr const char* kPieces[] = {"btn_Pause",    "btn_show_popup_Setting", "Go
                                    "Progress",     "btn_daily_gift",         "Freezer", "SpeedUp", "Caption",
                                    "btn_ad_banner"};
 
-struct Phone {
-    const char* name;
-    const char* size;
-    const char* insets;
-};
-
 constexpr Phone kPhones[] = {
     {"Smallest", "640x360", "0,0,0,0"},
     {"ShortWithBar", "740x360", "0,0,20,30"},
@@ -49,10 +42,6 @@ constexpr Phone kPhones[] = {
     {"SixteenByNineTaller", "731x411", "0,0,0,0"},
     {"Tablet", "1024x768", "0,0,0,0"},
 };
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.size << " with insets " << phone.insets;
-}
 
 const char* PieceOf(const SceneObject& object) {
     for (const SceneObject* above = &object; above; above = above->Parent()) {
@@ -149,13 +138,7 @@ std::vector<std::string> HousesUnderTheHud(int level) {
     return covered;
 }
 
-class HudOnItsSideTest : public PlayTest, public testing::WithParamInterface<Phone> {
-protected:
-    HudOnItsSideTest() {
-        session.host.screenSize = ParseScreenSize(GetParam().size);
-        session.host.safeInsets = ParseInsets(GetParam().insets, session.host.screenSize);
-    }
-};
+class HudOnItsSideTest : public PhoneTest {};
 
 TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAnother) {
     Play(R"(until popup ConfirmPopup
@@ -191,8 +174,7 @@ TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAHouseOrItsCountOnAnyLevel) {
     EXPECT_THAT(covered, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones),
-                         [](const auto& phone) { return std::string(phone.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones), PhoneName);
 
 }  // namespace
 }  // namespace hearthline

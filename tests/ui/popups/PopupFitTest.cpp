@@ -1,7 +1,6 @@
 #include "data/player/PlayerDataController.h"
 #include "platform/host/Screen.h"
-#include "platform/host/desktop/SizeOption.h"
-#include "support/PlayTest.h"
+#include "support/PhoneTest.h"
 #include "ui/dialogs/MyDialogController.h"
 #include "ui/dialogs/RewardDialogs.h"
 #include "ui/popups/ConfirmPopup.h"
@@ -20,13 +19,6 @@
 namespace hearthline {
 namespace {
 
-struct Phone {
-    const char* name;
-    const char* size;
-    /// As the play tool's --insets takes them: TOP,RIGHT,BOTTOM,LEFT.
-    const char* insets;
-};
-
 /// The smallest phone upright and on its side, a phone 360 dp tall with a gesture bar and a notch on the left, and one
 /// with a notch on either side.
 constexpr Phone kPhones[] = {
@@ -35,10 +27,6 @@ constexpr Phone kPhones[] = {
     {"ShortWithBar", "740x360", "0,0,20,30"},
     {"NotchedBothSides", "844x390", "0,47,21,47"},
 };
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.size << " with insets " << phone.insets;
-}
 
 /// `[x, y, width, height]` from the top left, as the state gives a box.
 using Box = std::array<int, 4>;
@@ -49,7 +37,7 @@ std::optional<Box> ParseBox(const std::string& text) {
     return box;
 }
 
-class PopupFitTest : public PlayTest, public testing::WithParamInterface<Phone> {
+class PopupFitTest : public PhoneTest {
 public:
     void Script(const std::string& lines) { Play(lines); }
 
@@ -61,11 +49,6 @@ protected:
         std::function<void(PopupFitTest&)> open;
         std::function<void(PopupFitTest&)> close;
     };
-
-    PopupFitTest() {
-        session.host.screenSize = ParseScreenSize(GetParam().size);
-        session.host.safeInsets = ParseInsets(GetParam().insets, session.host.screenSize);
-    }
 
     /// What of the topmost popup or dialog lies outside the safe area or reaches down onto the banner; empty when
     /// it is whole in its room.
@@ -159,8 +142,7 @@ TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
     EXPECT_EQ(State("popupBox"), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, PopupFitTest, testing::ValuesIn(kPhones),
-                         [](const auto& phone) { return std::string(phone.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, PopupFitTest, testing::ValuesIn(kPhones), PhoneName);
 
 }  // namespace
 }  // namespace hearthline
