@@ -111,6 +111,14 @@ bool Settle(std::vector<Vec2>& places, const Survey& survey, RandomGenerator& di
     return flaws == 0;
 }
 
+/// Whether every link of the level shows past its houses and their counts on a phone upright.
+bool IsSeenOnAPhone(Arena& arena, const Level& level, int index) {
+    const PhoneView phone(arena.Start(level, index));
+    Survey survey(arena.Shapes(), level.impediment);
+    survey.SeenOn(phone);
+    return survey.Flaws(Survey::PlacesOf(level)) == 0;
+}
+
 bool IsWonAtLeisure(Arena& arena, const Level& level, int index, float pace) {
     // A single win at one pace can be luck.
     for (const double share : {1.0, 0.75, 0.5}) {
@@ -135,6 +143,8 @@ std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData
     for (int step = 0; step < kStrengthSteps; ++step) {
         const float strength = plan.strength - kStrengthStep * static_cast<float>(step);
         const Level level = Cast(sketch, common, strength, plan.guards, seed);
+        // Stronger rivals may hold armed houses, which stand taller than the plain ones that the places were found for.
+        if (!IsSeenOnAPhone(arena, level, index)) continue;
 
         const Arena::Result brisk = arena.Play(level, index, {}, plan.length + kLengthLeeway);
         if (brisk.IsWon() && brisk.seconds < plan.length) return std::nullopt;
@@ -167,7 +177,14 @@ Level BuildLevel(Arena& arena, const HouseData& common, int index, std::uint64_t
         if ((index - kHandMadeLevels) / SizeOf(Layouts()) % 2 == 1) sketch.SwapSides();
 
         std::vector<Vec2> places = sketch.Places();
-        if (!Settle(places, Survey(arena.Shapes(), sketch.Obstacles()), dice, kSketchNudging)) continue;
+        Survey survey(arena.Shapes(), sketch.Obstacles());
+        if (!Settle(places, survey, dice, kSketchNudging)) continue;
+        sketch.SetPlaces(places);
+
+        // On a phone the houses stand in front of each other's links, which the houses that the plan casts show.
+        const PhoneView phone(arena.Start(Cast(sketch, common, plan.strength, plan.guards, 0), index));
+        survey.SeenOn(phone);
+        if (!Settle(places, survey, dice, kTidyNudging)) continue;
         sketch.SetPlaces(places);
 
         if (std::optional<Level> level = Balance(arena, sketch, common, plan, dice.NextBits())) return *level;

@@ -80,11 +80,19 @@ TEST_F(CampaignTest, TidyingMovesAHouseOutFromBehindAnotherOnAPhone) {
 }
 
 TEST_F(CampaignTest, TheBuilderMakesASoundLevelAndWritesItAsTheGameReadsIt) {
+    // Its nine houses, placed only as the board needs them, would hide four links on a phone.
+    constexpr int kCrowdedLevel = 44;
     const HouseData& common = DatabaseLoader::LevelDatabase->commonHouse;
     std::vector<Level> levels = arena->Campaign();
-    const Level& built = levels.emplace_back(BuildLevel(*arena, common, kHandMadeLevels, 2));
-    EXPECT_EQ(Survey(arena->Shapes(), built.impediment).Flaws(Survey::PlacesOf(built)), 0);
+    const Level& built = levels.emplace_back(BuildLevel(*arena, common, kCrowdedLevel, 1));
+    Survey survey(arena->Shapes(), built.impediment);
+    EXPECT_EQ(survey.Flaws(Survey::PlacesOf(built)), 0);
     EXPECT_EQ(LevelRanges::FirstFault(built), "");
+    const PhoneView phone(arena->Start(built, kCrowdedLevel));
+    survey.SeenOn(phone);
+    std::vector<std::string> faults;
+    survey.Flaws(Survey::PlacesOf(built), &faults);
+    EXPECT_THAT(faults, testing::IsEmpty()) << "on a phone";
 
     host.assets["Rebuilt.json"] = DatabaseText(levels, common);
     EXPECT_TRUE(Resources::Load<LevelDatabase>("Rebuilt")->levels == levels);
