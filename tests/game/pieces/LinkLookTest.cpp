@@ -27,7 +27,7 @@ constexpr int kLeastSeen = 600;
 constexpr int kLeastSeenThrough = 200;
 /// Boards that still hide a link on a phone: the builder's tidy finds no places for their houses that show every link,
 /// or the bot then loses them. They wait to be made anew.
-constexpr std::array kStillHiding = {83, 88, 94, 99};
+constexpr std::array kStillHiding = {99};
 
 /// Pixels on the screen, counted from its bottom left as the canvas counts them.
 struct Box {
