@@ -38,6 +38,7 @@ constexpr double kLongestSlowWin = 200;
 constexpr int kAttempts = 400;
 constexpr int kAttemptsPerLayout = 30;
 constexpr int kLayoutsAway = 7;
+constexpr int kFewerHouses = 2;
 constexpr float kLandmarkChance = 0.6F;
 constexpr float kGridPerUnit = 10;
 /// What each unit by which a house has been moved costs, so that a layout keeps its shape.
@@ -64,16 +65,19 @@ struct Plan {
     int guards;
 };
 
-/// A layout that gives no good level in many attempts hands its turn to one that no level nearby has.
+/// A layout that gives no good level in many attempts tries again with fewer houses, which a phone shows more
+/// easily, and then hands its turn to one that no level nearby has.
 Plan PlanFor(int index, int attempt) {
     const int place = index - kHandMadeLevels;
     const float progress = static_cast<float>(place) / (kCampaignLevels - kHandMadeLevels - 1);
     const float wave = kWave[static_cast<std::size_t>(place) % kWave.size()];
     const float difficulty = (progress + wave - kWave.front()) / (1 + kWave.back() - kWave.front());
 
+    const int round = attempt / kAttemptsPerLayout;
+    const int fewer = std::min(round, kFewerHouses);
     const Layout& layout =
-        Layouts()[static_cast<std::size_t>(place + attempt / kAttemptsPerLayout * kLayoutsAway) % Layouts().size()];
-    const int houses = RoundToInt(Lerp(kFewestHouses, kMostHouses, progress) + wave * kHousesPerWave);
+        Layouts()[static_cast<std::size_t>(place + (round - fewer) * kLayoutsAway) % Layouts().size()];
+    const int houses = RoundToInt(Lerp(kFewestHouses, kMostHouses, progress) + wave * kHousesPerWave) - fewer;
     return {index,
             &layout,
             std::clamp(houses, layout.fewestHouses, layout.mostHouses),
