@@ -6,7 +6,6 @@
 #include "platform/render/drawables/MeshRenderer.h"
 #include "support/BoardTest.h"
 
-#include <array>
 #include <cstring>
 
 namespace hearthline {
@@ -25,9 +24,6 @@ constexpr float kMostParting = 0.5F;
 constexpr int kLeastSeen = 600;
 /// And where a house stands in front of it, it shows through the house.
 constexpr int kLeastSeenThrough = 200;
-/// Boards that still hide a link on a phone: the builder's tidy finds no places for their houses that show every link,
-/// or the bot then loses them. They wait to be made anew.
-constexpr std::array kStillHiding = {99};
 
 /// Pixels on the screen, counted from its bottom left as the canvas counts them.
 struct Box {
@@ -227,9 +223,7 @@ TEST_F(LinkLookTest, EveryLinkOfTheCampaignShowsEnoughOfItselfOnAPhone) {
             for (std::size_t i = 0; i < frame.size(); ++i) {
                 SCOPED_TRACE(testing::Message()
                              << "level " << number << ", houses " << frame[i].from << " and " << frame[i].to);
-                if (std::find(kStillHiding.begin(), kStillHiding.end(), number) == kStillHiding.end()) {
-                    EXPECT_GE(seen[i], kLeastSeen);
-                }
+                EXPECT_GE(seen[i], kLeastSeen);
                 EXPECT_GE(seenThrough[i], kLeastSeenThrough);
             }
         }
