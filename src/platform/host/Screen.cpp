@@ -24,4 +24,12 @@ float PixelsPerDp() {
     return Host::Current().pixelsPerDp;
 }
 
+bool IsOnItsSide(glm::vec2 size, const Insets& insets) {
+    return size.x - insets.left - insets.right > (size.y - insets.top - insets.bottom) * kLeastSidewaysAspect;
+}
+
+bool IsOnItsSide() {
+    return IsOnItsSide(Size(), SafeInsets());
+}
+
 }  // namespace hearthline::Screen

@@ -48,7 +48,7 @@ void CameraFraming::Frame() {
     const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
     const float slopePerPixel = 2 * slope / std::max(_framedScreen.y, 1.0F);
     const float pixelsPerUnit = Canvas::PixelsPerUnitFor(layoutSize);
-    const bool isLandscape = _framedScreen.x > _framedScreen.y;
+    const bool isLandscape = Screen::IsOnItsSide(_framedScreen, _framedInsets);
     const float topUnits = isLandscape && landscapeTopMargin >= 0 ? landscapeTopMargin : topMargin;
     const float bottomUnits = isLandscape && landscapeBottomMargin >= 0 ? landscapeBottomMargin : bottomMargin;
     const float top = topUnits * pixelsPerUnit + Screen::SafeInsets().top;

@@ -16,7 +16,8 @@ public:
     Vec2 layoutSize{540, 960};
     float topMargin = 0;
     float bottomMargin = 0;
-    /// Take the place of the two above while the screen is wider than it is tall, when they are 0 or more.
+    /// Take the place of the two above while the screen is on its side (`Screen::IsOnItsSide`), when they are 0 or
+    /// more.
     float landscapeTopMargin = -1;
     float landscapeBottomMargin = -1;
 

@@ -18,7 +18,7 @@ void LandscapePlacement::Update() {
 }
 
 LandscapePlacement::Shape LandscapePlacement::ScreenShape() {
-    if (Screen::Width() <= Screen::Height()) return Shape::Upright;
+    if (!Screen::IsOnItsSide()) return Shape::Upright;
     if (narrowWidth <= 0) return Shape::Landscape;
 
     // The object may be made before it is put under its canvas.

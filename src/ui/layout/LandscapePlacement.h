@@ -9,9 +9,9 @@ namespace hearthline {
 
 class Canvas;
 
-/// Moves its rectangle to another corner or edge while the screen is wider than it is tall, or to a narrow placement
-/// where the room beside the board is narrow, and back when it stands upright again, so that the board can take the
-/// screen's whole height.
+/// Moves its rectangle to another corner or edge while the screen is on its side (`Screen::IsOnItsSide`), or to a
+/// narrow placement where the room beside the board is narrow, and back when it stands upright again, so that the board
+/// can take the screen's whole height.
 class LandscapePlacement : public Component {
 public:
     /// Where the rectangle's anchors go, as a fraction of its parent from the bottom left.

@@ -176,5 +176,35 @@ TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAHouseOrItsCountOnAnyLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones), PhoneName);
 
+/// Screens wider than tall, but so nearly square that the board framed by the height leaves no room beside it.
+constexpr Phone kNearlySquare[] = {
+    {"Foldable", "1100x960", "0,0,0,0"},
+    {"TenByNine", "1000x900", "0,0,0,0"},
+    {"WithSideBars", "1200x1000", "0,40,0,40"},
+};
+
+using NearlySquareTest = PhoneTest;
+
+TEST_P(NearlySquareTest, TheLevelBarStandsAboveTheBoardAsUprightAndLiesOnNoHouse) {
+    Play("until popup ConfirmPopup\ntap btn_confirm\nuntil ready true");
+    PlayerDataController::PlayerData().currentLevel.Set(6);
+    Play("restart\nuntil ready true\nwait 1");
+
+    GameBoard& board = *GameProbe::Board();
+    const std::vector<Level>& campaign = GameRoot::Instance->levelDatabase->levels;
+    std::vector<std::string> covered;
+    for (std::size_t index = 0; index < campaign.size(); ++index) {
+        board.InitData(campaign[index]);
+        board.EnableHouse(true);
+        Play("wait 0.1");
+        for (std::string& house : HousesUnderTheHud(static_cast<int>(index) + 1)) {
+            if (house.starts_with("Progress ")) covered.push_back(std::move(house));
+        }
+    }
+    EXPECT_THAT(covered, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NearlySquareTest, testing::ValuesIn(kNearlySquare), PhoneName);
+
 }  // namespace
 }  // namespace hearthline
