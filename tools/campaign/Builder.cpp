@@ -147,7 +147,7 @@ std::optional<Level> Balance(Arena& arena, const Sketch& sketch, const HouseData
     for (int step = 0; step < kStrengthSteps; ++step) {
         const float strength = plan.strength - kStrengthStep * static_cast<float>(step);
         const Level level = Cast(sketch, common, strength, plan.guards, seed);
-        // Another strength arms other houses than the cast that the places were found for, and armed houses stand taller.
+        // Another strength arms other houses than the cast that the places were found for, and arms stand taller.
         if (!IsSeenOnAPhone(arena, level, index)) continue;
 
         const Arena::Result brisk = arena.Play(level, index, {}, plan.length + kLengthLeeway);
