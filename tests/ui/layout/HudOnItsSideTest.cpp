@@ -138,7 +138,30 @@ std::vector<std::string> HousesUnderTheHud(int level) {
     return covered;
 }
 
-class HudOnItsSideTest : public PhoneTest {};
+/// The game on a screen of the parameter's shape.
+class HudTest : public PhoneTest {
+protected:
+    /// Each house, or its count, that a piece of the HUD lies on, over every level of the campaign.
+    std::vector<std::string> HousesUnderTheHudOnEveryLevel() {
+        Play("until popup ConfirmPopup\ntap btn_confirm\nuntil ready true");
+        PlayerDataController::PlayerData().currentLevel.Set(6);
+        Play("restart\nuntil ready true\nwait 1");
+
+        GameBoard& board = *GameProbe::Board();
+        const std::vector<Level>& campaign = GameRoot::Instance->levelDatabase->levels;
+        std::vector<std::string> covered;
+        for (std::size_t index = 0; index < campaign.size(); ++index) {
+            board.InitData(campaign[index]);
+            board.EnableHouse(true);
+            Play("wait 0.1");
+            for (std::string& house : HousesUnderTheHud(static_cast<int>(index) + 1))
+                covered.push_back(std::move(house));
+        }
+        return covered;
+    }
+};
+
+using HudOnItsSideTest = HudTest;
 
 TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAnother) {
     Play(R"(until popup ConfirmPopup
@@ -158,20 +181,7 @@ TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAnother) {
 }
 
 TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAHouseOrItsCountOnAnyLevel) {
-    Play("until popup ConfirmPopup\ntap btn_confirm\nuntil ready true");
-    PlayerDataController::PlayerData().currentLevel.Set(6);
-    Play("restart\nuntil ready true\nwait 1");
-
-    GameBoard& board = *GameProbe::Board();
-    const std::vector<Level>& campaign = GameRoot::Instance->levelDatabase->levels;
-    std::vector<std::string> covered;
-    for (std::size_t index = 0; index < campaign.size(); ++index) {
-        board.InitData(campaign[index]);
-        board.EnableHouse(true);
-        Play("wait 0.1");
-        for (std::string& house : HousesUnderTheHud(static_cast<int>(index) + 1)) covered.push_back(std::move(house));
-    }
-    EXPECT_THAT(covered, IsEmpty());
+    EXPECT_THAT(HousesUnderTheHudOnEveryLevel(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones), PhoneName);
@@ -183,24 +193,11 @@ constexpr Phone kNearlySquare[] = {
     {"WithSideBars", "1200x1000", "0,40,0,40"},
 };
 
-using NearlySquareTest = PhoneTest;
+using NearlySquareTest = HudTest;
 
 TEST_P(NearlySquareTest, TheLevelBarStandsAboveTheBoardAsUprightAndLiesOnNoHouse) {
-    Play("until popup ConfirmPopup\ntap btn_confirm\nuntil ready true");
-    PlayerDataController::PlayerData().currentLevel.Set(6);
-    Play("restart\nuntil ready true\nwait 1");
-
-    GameBoard& board = *GameProbe::Board();
-    const std::vector<Level>& campaign = GameRoot::Instance->levelDatabase->levels;
-    std::vector<std::string> covered;
-    for (std::size_t index = 0; index < campaign.size(); ++index) {
-        board.InitData(campaign[index]);
-        board.EnableHouse(true);
-        Play("wait 0.1");
-        for (std::string& house : HousesUnderTheHud(static_cast<int>(index) + 1)) {
-            if (house.starts_with("Progress ")) covered.push_back(std::move(house));
-        }
-    }
+    std::vector<std::string> covered = HousesUnderTheHudOnEveryLevel();
+    std::erase_if(covered, [](const std::string& house) { return !house.starts_with("Progress "); });
     EXPECT_THAT(covered, IsEmpty());
 }
 
