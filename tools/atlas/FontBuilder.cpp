@@ -92,7 +92,7 @@ void BuildFont(const std::string& fontFile, const std::string& output) {
                                       sheet.places[i].x, sheet.places[i].y, fields[i].width, fields[i].height));
     }
 
-    sheet.picture.WriteLevels(output + ".levels", false);
+    sheet.picture.WriteMips(output + ".mips", false);
     WriteFile(output + ".json",
               fmt::format("{{\"size\":[{},{}],\"pixelsPerEm\":{},\"spread\":{},\"capitalHeight\":{:.3f},"
                           "\"glyphs\":[\n{}\n]}}\n",

@@ -17,8 +17,8 @@ struct Picture {
     Picture(int width, int height, int channels);
 
     static Picture Read(const std::string& path);
-    /// Writes it in the game's own format, with the smaller levels that a texture shrinks through if asked.
-    void WriteLevels(const std::string& path, bool withMipmaps) const;
+    /// Writes it in the game's own format, with the smaller mips that a texture shrinks through if asked.
+    void WriteMips(const std::string& path, bool withMipmaps) const;
 
     std::uint8_t* At(int x, int y) { return &bytes[Offset(x, y)]; }
     const std::uint8_t* At(int x, int y) const { return &bytes[Offset(x, y)]; }

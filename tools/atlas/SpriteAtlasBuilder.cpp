@@ -81,7 +81,7 @@ void BuildSpriteAtlas(const std::string& sources, const std::string& rasters, co
                                       fmt::join(ReadBorder(sources / drawings[i]), ",")));
     }
 
-    sheet.picture.WriteLevels(output + ".levels", true);
+    sheet.picture.WriteMips(output + ".mips", true);
     WriteFile(output + ".json",
               fmt::format("{{\"size\":[{},{}],\"pixelsPerUnit\":{},\"sprites\":[\n{}\n]}}\n", sheet.picture.width,
                           sheet.picture.height, SPRITE_ZOOM, fmt::join(entries, ",\n")));

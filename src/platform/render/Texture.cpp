@@ -2,7 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Math.h"
-#include "platform/render/LevelFile.h"
+#include "platform/render/MipFile.h"
 #include "platform/render/Png.h"
 #include "platform/scene/Resources.h"
 
@@ -61,8 +61,8 @@ std::string Texture::EncodePng() const {
 }
 
 std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
-    Packing packing = Packing::Levels;
-    std::optional<std::string> bytes = Resources::ReadFile(path + ".levels");
+    Packing packing = Packing::Mips;
+    std::optional<std::string> bytes = Resources::ReadFile(path + ".mips");
     if (!bytes) {
         packing = Packing::Png;
         bytes = Resources::ReadFile(path + ".png");
@@ -74,7 +74,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
         if (packing == Packing::Png) {
             texture = std::make_shared<Texture>(SizedLike(*bytes, kMostPixels));
         } else {
-            const LevelFile::Header header = LevelFile::Measure(*bytes);
+            const MipFile::Header header = MipFile::Measure(*bytes);
             texture = std::make_shared<Texture>(Sized(header.width, header.height, kMostPixels));
         }
         texture->name = path;
@@ -83,7 +83,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
         texture->_undecoded = std::move(*bytes);
         return texture;
     } catch (const FormatError& error) {
-        throw DataError(fmt::format("{}{}: {}", path, packing == Packing::Png ? ".png" : ".levels", error.what()));
+        throw DataError(fmt::format("{}{}: {}", path, packing == Packing::Png ? ".png" : ".mips", error.what()));
     }
 }
 
@@ -133,11 +133,11 @@ void Texture::Unpack() const {
             _pixels = Png::Decode(bytes);
             return;
         }
-        std::vector<std::vector<Pixel>> levels = LevelFile::Decode(bytes);
-        _pixels = std::move(levels.front());
-        _mipmaps.assign(std::make_move_iterator(levels.begin() + 1), std::make_move_iterator(levels.end()));
+        std::vector<std::vector<Pixel>> mips = MipFile::Decode(bytes);
+        _pixels = std::move(mips.front());
+        _mipmaps.assign(std::make_move_iterator(mips.begin() + 1), std::make_move_iterator(mips.end()));
     } catch (const FormatError& error) {
-        throw DataError(fmt::format("{}{}: {}", name, packing == Packing::Png ? ".png" : ".levels", error.what()));
+        throw DataError(fmt::format("{}{}: {}", name, packing == Packing::Png ? ".png" : ".mips", error.what()));
     }
 }
 

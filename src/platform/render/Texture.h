@@ -46,7 +46,7 @@ public:
     static Texture DecodePng(std::string_view bytes, std::size_t mostPixels = kMostPixels);
     std::string EncodePng() const;
 
-    /// Reads "<path>.levels", or else "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
+    /// Reads "<path>.mips", or else "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
 
     int Width() const { return _width; }
@@ -74,7 +74,7 @@ public:
     std::string name;
 
 private:
-    enum class Packing { None, Png, Levels };
+    enum class Packing { None, Png, Mips };
 
     void CheckBlock(int x, int y, int width, int height) const;
     void Unpack() const;

@@ -1,6 +1,6 @@
 #include "platform/canvas/graphics/RawImage.h"
 #include "platform/host/desktop/GlWindow.h"
-#include "platform/render/LevelFile.h"
+#include "platform/render/MipFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Resources.h"
 #include "support/RuntimeTest.h"
@@ -12,7 +12,7 @@
 namespace hearthline {
 namespace {
 
-/// Shows the sprite sheet over the whole screen, so that a screen 2^n times smaller than the sheet shows its level n.
+/// Shows the sprite sheet over the whole screen, so that a screen 2^n times smaller than the sheet shows its mip n.
 class StoredMipmapsTest : public RuntimeTest {
 protected:
     StoredMipmapsTest() {
@@ -51,14 +51,14 @@ std::pair<int, std::size_t> Compare(const Texture& picture, const Texture& other
     return {most, differing};
 }
 
-TEST_F(StoredMipmapsTest, TheSheetShrinksThroughItsStoredLevelsAsThroughTheDriversOwn) {
-    ASSERT_EQ(sheet->Mipmaps().size(), LevelFile::FullChain(sheet->Width(), sheet->Height()) - 1U);
+TEST_F(StoredMipmapsTest, TheSheetShrinksThroughItsStoredMipsAsThroughTheDriversOwn) {
+    ASSERT_EQ(sheet->Mipmaps().size(), MipFile::FullChain(sheet->Width(), sheet->Height()) - 1U);
 
     auto driversOwn = Asset<Texture>::Make(sheet->Width(), sheet->Height());
     std::copy(sheet->Pixels().begin(), sheet->Pixels().end(), driversOwn->EditPixels().begin());
     driversOwn->SetOptions(sheet->Options());
 
-    // From 8 down the sides are odd, and a level blends unevenly.
+    // From 8 down the sides are odd, and a mip blends unevenly.
     for (const int shrink : {2, 4, 8, 16, 32}) {
         const Texture picture = Draw(sheet, shrink);
         const auto [most, differing] = Compare(picture, Draw(driversOwn, shrink));

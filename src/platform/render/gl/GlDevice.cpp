@@ -1,7 +1,7 @@
 #include "platform/render/gl/GlDevice.h"
 
 #include "platform/core/Errors.h"
-#include "platform/render/LevelFile.h"
+#include "platform/render/MipFile.h"
 #include "platform/render/Texture.h"
 
 #include <cstdint>
@@ -47,7 +47,7 @@ void GlDevice::TextureCopy::UploadMipmaps(const Texture& source) {
         return;
     }
     for (int level = 1; level <= SizeOf(mipmaps); ++level) {
-        const LevelFile::Size size = LevelFile::LevelSize(source.Width(), source.Height(), level);
+        const MipFile::Size size = MipFile::MipSize(source.Width(), source.Height(), level);
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      mipmaps[level - 1].data());
     }

@@ -6,32 +6,32 @@
 /// the copies of it that a texture shrinks through, each half the one before and down to one pixel. They are stored
 /// as runs of equal pixels, which unpack at the speed of memory, and a picture that is grey and solid in one channel.
 /// Rows run from the bottom. Bad bytes throw `FormatError`.
-namespace hearthline::LevelFile {
+namespace hearthline::MipFile {
 
 struct Header {
     int width = 0;
     int height = 0;
-    /// 1, or every level down to one pixel.
-    int levels = 0;
+    /// 1, or every mip down to one pixel.
+    int mips = 0;
     /// 4, or 1 for a picture that is grey and solid.
     int channels = 0;
 };
 
-/// Each level's size follows from the picture's, as in OpenGL.
+/// Each mip's size follows from the picture's, as in OpenGL.
 struct Size {
     int width = 0;
     int height = 0;
 };
 
-Size LevelSize(int width, int height, int level);
-/// How many levels halve the picture down to one pixel, the picture itself among them.
+Size MipSize(int width, int height, int mip);
+/// How many mips halve the picture down to one pixel, the picture itself among them.
 int FullChain(int width, int height);
 
 /// Reads the header alone.
 Header Measure(std::string_view bytes);
-/// Every level, the picture first. Never takes more memory than the measured levels need.
+/// Every mip, the picture first. Never takes more memory than the measured mips need.
 std::vector<std::vector<Pixel>> Decode(std::string_view bytes);
-/// Throws `ArgumentError` for levels whose count or sizes do not follow from the first's size.
-std::string Encode(int width, int height, const std::vector<std::vector<Pixel>>& levels);
+/// Throws `ArgumentError` for mips whose count or sizes do not follow from the first's size.
+std::string Encode(int width, int height, const std::vector<std::vector<Pixel>>& mips);
 
-}  // namespace hearthline::LevelFile
+}  // namespace hearthline::MipFile

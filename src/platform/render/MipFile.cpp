@@ -1,17 +1,17 @@
-#include "platform/render/LevelFile.h"
+#include "platform/render/MipFile.h"
 
 #include "platform/core/Errors.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace hearthline::LevelFile {
+namespace hearthline::MipFile {
 namespace {
 
-// The header is the magic, the width and the height as 32-bit numbers from the lowest byte, the count of levels and
-// the bytes of a pixel; the levels follow it, the largest first.
+// The header is the magic, the width and the height as 32-bit numbers from the lowest byte, the count of mips and
+// the bytes of a pixel; the mips follow it, the largest first.
 constexpr std::string_view kMagic = "HLVL";
-constexpr std::size_t kLevelsAt = 12;
+constexpr std::size_t kMipsAt = 12;
 constexpr std::size_t kChannelsAt = 13;
 constexpr std::size_t kHeaderBytes = 14;
 constexpr std::size_t kPixelBytes = sizeof(Pixel);
@@ -42,9 +42,9 @@ void AppendDigits(std::string& bytes, std::size_t number) {
     bytes.push_back(static_cast<char>(number));
 }
 
-bool IsGrey(const std::vector<std::vector<Pixel>>& levels) {
-    return std::all_of(levels.begin(), levels.end(), [](const std::vector<Pixel>& level) {
-        return std::all_of(level.begin(), level.end(), [](const Pixel& pixel) {
+bool IsGrey(const std::vector<std::vector<Pixel>>& mips) {
+    return std::all_of(mips.begin(), mips.end(), [](const std::vector<Pixel>& mip) {
+        return std::all_of(mip.begin(), mip.end(), [](const Pixel& pixel) {
             return pixel.r == pixel.g && pixel.r == pixel.b && pixel.a == UINT8_MAX;
         });
     });
@@ -60,7 +60,7 @@ void AppendPixels(std::string& bytes, const Pixel* pixels, std::size_t count, st
 
 /// Runs of equal pixels are one pixel and a count; what lies between them is copied as it is. A count's lowest bit
 /// tells which.
-void AppendLevel(std::string& bytes, const std::vector<Pixel>& pixels, std::size_t pixelBytes) {
+void AppendMip(std::string& bytes, const std::vector<Pixel>& pixels, std::size_t pixelBytes) {
     std::size_t copied = 0;
     const auto flush = [&](std::size_t end) {
         if (end == copied) return;
@@ -83,16 +83,16 @@ void AppendLevel(std::string& bytes, const std::vector<Pixel>& pixels, std::size
     flush(pixels.size());
 }
 
-/// Reads the levels' runs, checking every count against what is left of the level and of the bytes.
+/// Reads the mips' runs, checking every count against what is left of the mip and of the bytes.
 class Reader {
 public:
     Reader(std::string_view bytes, std::size_t pixelBytes) : _bytes(bytes), _pixelBytes(pixelBytes) {}
 
-    void ReadLevel(std::vector<Pixel>& pixels) {
+    void ReadMip(std::vector<Pixel>& pixels) {
         for (std::size_t filled = 0; filled < pixels.size();) {
             const std::size_t token = ReadDigits();
             const std::size_t count = token >> 1U;
-            if (count == 0 || count > pixels.size() - filled) throw FormatError("a run passes the end of its level");
+            if (count == 0 || count > pixels.size() - filled) throw FormatError("a run passes the end of its mip");
             if ((token & 1U) != 0) {
                 Pixel pixel;
                 Copy(&pixel, 1);
@@ -110,7 +110,7 @@ private:
     std::size_t ReadDigits() {
         std::size_t number = 0;
         for (int digit = 0; digit < kMostDigits; ++digit) {
-            if (AtEnd()) throw FormatError("the levels end too soon");
+            if (AtEnd()) throw FormatError("the mips end too soon");
             const auto byte = static_cast<unsigned char>(_bytes[_next++]);
             number |= std::size_t{byte & kLastDigit} << (kDigitBits * static_cast<unsigned>(digit));
             if ((byte & kMore) == 0) return number;
@@ -119,7 +119,7 @@ private:
     }
 
     void Copy(Pixel* target, std::size_t count) {
-        if (count > (_bytes.size() - _next) / _pixelBytes) throw FormatError("the levels end too soon");
+        if (count > (_bytes.size() - _next) / _pixelBytes) throw FormatError("the mips end too soon");
         const char* source = _bytes.data() + _next;
         _next += count * _pixelBytes;
         if (_pixelBytes == kPixelBytes) {
@@ -143,18 +143,18 @@ std::size_t PixelCount(Size size) {
 
 }  // namespace
 
-Size LevelSize(int width, int height, int level) {
-    return {std::max(width >> level, 1), std::max(height >> level, 1)};
+Size MipSize(int width, int height, int mip) {
+    return {std::max(width >> mip, 1), std::max(height >> mip, 1)};
 }
 
 int FullChain(int width, int height) {
-    int levels = 1;
-    for (int side = std::max(width, height); side > 1; side >>= 1) ++levels;
-    return levels;
+    int mips = 1;
+    for (int side = std::max(width, height); side > 1; side >>= 1) ++mips;
+    return mips;
 }
 
 Header Measure(std::string_view bytes) {
-    if (bytes.size() < kHeaderBytes || !bytes.starts_with(kMagic)) throw FormatError("not a file of levels");
+    if (bytes.size() < kHeaderBytes || !bytes.starts_with(kMagic)) throw FormatError("not a file of mips");
 
     const auto* start = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::uint32_t width = ReadNumber(start + kMagic.size());
@@ -163,9 +163,9 @@ Header Measure(std::string_view bytes) {
         throw FormatError("the size of the picture is out of range");
     }
 
-    Header header{static_cast<int>(width), static_cast<int>(height), start[kLevelsAt], start[kChannelsAt]};
-    if (header.levels != 1 && header.levels != FullChain(header.width, header.height)) {
-        throw FormatError("the count of levels does not match the size of the picture");
+    Header header{static_cast<int>(width), static_cast<int>(height), start[kMipsAt], start[kChannelsAt]};
+    if (header.mips != 1 && header.mips != FullChain(header.width, header.height)) {
+        throw FormatError("the count of mips does not match the size of the picture");
     }
     if (header.channels != kGreyBytes && header.channels != kPixelBytes) {
         throw FormatError("a pixel has neither one channel nor four");
@@ -176,35 +176,35 @@ Header Measure(std::string_view bytes) {
 std::vector<std::vector<Pixel>> Decode(std::string_view bytes) {
     const Header header = Measure(bytes);
     Reader reader(bytes, header.channels);
-    std::vector<std::vector<Pixel>> levels;
-    for (int level = 0; level < header.levels; ++level) {
-        levels.emplace_back(PixelCount(LevelSize(header.width, header.height, level)));
-        reader.ReadLevel(levels.back());
+    std::vector<std::vector<Pixel>> mips;
+    for (int mip = 0; mip < header.mips; ++mip) {
+        mips.emplace_back(PixelCount(MipSize(header.width, header.height, mip)));
+        reader.ReadMip(mips.back());
     }
-    if (!reader.AtEnd()) throw FormatError("bytes follow the last level");
-    return levels;
+    if (!reader.AtEnd()) throw FormatError("bytes follow the last mip");
+    return mips;
 }
 
-std::string Encode(int width, int height, const std::vector<std::vector<Pixel>>& levels) {
+std::string Encode(int width, int height, const std::vector<std::vector<Pixel>>& mips) {
     if (std::min(width, height) <= 0 || std::max(width, height) > Texture::kLongestSide) {
         throw ArgumentError("width, height: the picture's size is out of range");
     }
-    const auto count = static_cast<int>(levels.size());
-    if (count != 1 && count != FullChain(width, height)) throw ArgumentError("levels: there are none or too few");
-    for (int level = 0; level < count; ++level) {
-        if (levels[level].size() != PixelCount(LevelSize(width, height, level))) {
-            throw ArgumentError("levels: a level's size does not follow from the picture's");
+    const auto count = static_cast<int>(mips.size());
+    if (count != 1 && count != FullChain(width, height)) throw ArgumentError("mips: there are none or too few");
+    for (int mip = 0; mip < count; ++mip) {
+        if (mips[mip].size() != PixelCount(MipSize(width, height, mip))) {
+            throw ArgumentError("mips: a mip's size does not follow from the picture's");
         }
     }
 
     std::string bytes(kMagic);
     AppendNumber(bytes, static_cast<std::uint32_t>(width));
     AppendNumber(bytes, static_cast<std::uint32_t>(height));
-    const std::size_t pixelBytes = IsGrey(levels) ? kGreyBytes : kPixelBytes;
+    const std::size_t pixelBytes = IsGrey(mips) ? kGreyBytes : kPixelBytes;
     bytes.push_back(static_cast<char>(count));
     bytes.push_back(static_cast<char>(pixelBytes));
-    for (const auto& level : levels) AppendLevel(bytes, level, pixelBytes);
+    for (const auto& mip : mips) AppendMip(bytes, mip, pixelBytes);
     return bytes;
 }
 
-}  // namespace hearthline::LevelFile
+}  // namespace hearthline::MipFile

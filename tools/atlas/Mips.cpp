@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Sheet.h"
-#include "platform/render/LevelFile.h"
+#include "platform/render/MipFile.h"
 
 namespace hearthline {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 /// A driver blends with weights of 8 bits.
 constexpr double kWeightSteps = 256;
 
-/// Where a pixel's centre falls on the level above: the pixels on either side, and the weight of the second.
+/// Where a pixel's centre falls on the mip above: the pixels on either side, and the weight of the second.
 struct Tap {
     int before = 0;
     int after = 0;
@@ -31,9 +31,9 @@ double Mix(double from, double to, double share) {
     return std::round(from + (to - from) * share);
 }
 
-/// A graphics driver makes a level by a filtered copy of the one above, so each pixel blends the four nearest its
-/// centre, a row at a time; for an even side that is their average. Made so, the levels look as the driver's own.
-std::vector<Pixel> Shrink(const std::vector<Pixel>& above, LevelFile::Size aboveSize, LevelFile::Size size) {
+/// A graphics driver makes a mip by a filtered copy of the one above, so each pixel blends the four nearest its
+/// centre, a row at a time; for an even side that is their average. Made so, the mips look as the driver's own.
+std::vector<Pixel> Shrink(const std::vector<Pixel>& above, MipFile::Size aboveSize, MipFile::Size size) {
     std::vector<Pixel> pixels(static_cast<std::size_t>(size.width) * size.height);
     for (int y = 0; y < size.height; ++y) {
         const Tap row = TapFor(y, size.height, aboveSize.height);
@@ -69,14 +69,14 @@ std::vector<Pixel> ToPixels(const Picture& picture) {
 
 }  // namespace
 
-void Picture::WriteLevels(const std::string& path, bool withMipmaps) const {
-    std::vector<std::vector<Pixel>> levels{ToPixels(*this)};
-    const int count = withMipmaps ? LevelFile::FullChain(width, height) : 1;
-    for (int level = 1; level < count; ++level) {
-        levels.push_back(Shrink(levels.back(), LevelFile::LevelSize(width, height, level - 1),
-                                LevelFile::LevelSize(width, height, level)));
+void Picture::WriteMips(const std::string& path, bool withMipmaps) const {
+    std::vector<std::vector<Pixel>> mips{ToPixels(*this)};
+    const int count = withMipmaps ? MipFile::FullChain(width, height) : 1;
+    for (int mip = 1; mip < count; ++mip) {
+        mips.push_back(Shrink(mips.back(), MipFile::MipSize(width, height, mip - 1),
+                                MipFile::MipSize(width, height, mip)));
     }
-    WriteFile(path, LevelFile::Encode(width, height, levels));
+    WriteFile(path, MipFile::Encode(width, height, mips));
 }
 
 }  // namespace hearthline
