@@ -3,6 +3,7 @@
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/desktop/SizeOption.h"
 #include "platform/host/native/BuildFolders.h"
+#include "platform/host/native/FolderLock.h"
 #include "platform/scene/Scenes.h"
 
 #include <CLI/CLI.hpp>
@@ -45,8 +46,10 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("--size", size, "The window in pixels")->capture_default_str();
     CLI11_PARSE(line, argumentCount, arguments);
 
+    const DesktopHost::Options options{"Hearthline", ParseScreenSize(size), dataFolder, FindAssetFolders(assetFolder)};
+    const FolderLock lock(dataFolder);
     AddAllClasses();
-    DesktopHost host({"Hearthline", ParseScreenSize(size), dataFolder, FindAssetFolders(assetFolder)});
+    DesktopHost host(options);
     Runtime runtime(host);
     Scenes::Load("Intro");
     host.Run(runtime);

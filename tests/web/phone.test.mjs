@@ -100,6 +100,35 @@ phoneTest('a new player wins the tutorial by touch and is on level 2 after a rel
   assert.deepEqual(phone.requests.filter((request) => !request.startsWith(url)), []);
 });
 
+phoneTest('a second tab says that the game is open in another and writes nothing, and plays once that one is closed', async (phone) => {
+  const stored = () => phone.page.evaluate(() => Object.entries(localStorage).sort());
+  await phone.start(url);
+  await phone.repeat(confirmWelcome);
+  await phone.run(1);
+  const first = phone.page;
+  const before = await stored();
+
+  await phone.openTab();
+  await assert.rejects(phone.start(url));
+  assert.match(await phone.notice(), /open in another tab/);
+  assert.deepEqual(await stored(), before);
+
+  await first.close();
+  await phone.page.reload();
+  await phone.waitForGame();
+  await phone.run(1);
+  assert.equal(await phone.notice(), '');
+  assert.deepEqual(phone.errors, []);
+});
+
+phoneTest('a page that cannot take the lock, as one served to the local network over plain HTTP, plays', async (phone) => {
+  await phone.page.addInitScript(() => Object.defineProperty(Navigator.prototype, 'locks', {get: () => undefined}));
+  await phone.start(url);
+  await phone.run(1);
+  assert.equal(await phone.notice(), '');
+  assert.deepEqual(phone.errors, []);
+});
+
 phoneTest('a cancelled drag links nothing, and a second finger does not disturb the next', async (phone) => {
   const [from, to] = [firstLink[0], firstLink.at(-1)];
   const second = {x: 300, y: 250, id: 1};

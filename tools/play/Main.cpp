@@ -1,5 +1,6 @@
 #include "platform/audio/Wave.h"
 #include "platform/host/desktop/SizeOption.h"
+#include "platform/host/native/FolderLock.h"
 #include "platform/reflect/Json.h"
 #include "play/PlaySession.h"
 #include "play/Script.h"
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace hearthline {
 namespace {
@@ -51,6 +53,9 @@ void Play(const Options& options) {
     if (!options.pointerLog.empty()) pointerLog.open(options.pointerLog);
     if (!pointerLog) throw PlayError(options.pointerLog + " cannot be written");
 
+    // Held until the session has ended and written all it had to. A temporary folder is no other game's.
+    std::optional<FolderLock> lock;
+    if (!options.dataFolder.empty()) lock.emplace(options.dataFolder);
     PlaySession session(options.dataFolder);
     if (pointerLog.is_open()) session.pointerLog = &pointerLog;
     session.firstScene = options.scene;

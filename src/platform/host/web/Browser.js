@@ -155,6 +155,30 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Every tab of the site shares its storage, and two games on it would each write their older saves over the other's.
+  // So the program starts only in the tab that holds this lock, which the browser takes back when the tab goes.
+  $PageLock: {
+    wait: function() {
+      if (!navigator.locks) {
+        console.warn('This browser cannot tell whether the game is open in another tab.');
+        return;
+      }
+      addRunDependency('PageLock');
+      navigator.locks.request('hearthline', {ifAvailable: true}, (lock) => {
+        if (!lock) {
+          Module['onFailure']('Hearthline is open in another tab. Close it there, then try again here.');
+          return;
+        }
+        // The program starts outside this callback, whose failure would give the lock back.
+        setTimeout(() => removeRunDependency('PageLock'));
+        return new Promise(() => {});
+      });
+    },
+  },
+  $PageLock__postset: 'addOnPreRun(PageLock.wait);',
+
+  // Brings in the lock with the storage that it keeps to one tab.
+  $storageKey__deps: ['$PageLock'],
   $storageKey: function(name) {
     return 'hearthline/' + UTF8ToString(name);
   },
