@@ -34,6 +34,8 @@ public:
     virtual void Append(const std::string& name, std::string_view text) = 0;
     virtual void Rename(const std::string& name, const std::string& newName) = 0;
     virtual void Remove(const std::string& name) = 0;
+    /// The room left for the files; empty when the store cannot tell.
+    virtual std::optional<size_t> FreeBytes() { return std::nullopt; }
 
     /// Where a damaged file, or whatever else stands in a file's place, is set aside: "<name>.unreadable", then
     /// "<name>.unreadable2" and on.

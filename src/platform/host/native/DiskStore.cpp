@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -155,6 +156,13 @@ void DiskStore::Rename(const std::string& name, const std::string& newName) {
 
 void DiskStore::Remove(const std::string& name) {
     if (unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail(PathOf(name));
+}
+
+std::optional<size_t> DiskStore::FreeBytes() {
+    // What an ordinary user may take, which is less than the disk holds free.
+    struct statvfs status {};
+    if (statvfs(_folder.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<size_t>(status.f_bavail) * status.f_frsize;
 }
 
 void DiskStore::ClearPlace(const std::string& name) {

@@ -23,6 +23,7 @@ public:
     void Append(const std::string& name, std::string_view text) override;
     void Rename(const std::string& name, const std::string& newName) override;
     void Remove(const std::string& name) override;
+    std::optional<size_t> FreeBytes() override;
 
 private:
     std::string PathOf(const std::string& name) const;
