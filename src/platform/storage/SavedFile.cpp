@@ -67,10 +67,11 @@ void MarkForSettingAside(const std::string& name, bool isMarked) {
 bool SetAsideIfUnreadable(const std::string& name) {
     if (!IsAwaitingSetAside(name)) return true;
 
-    const std::string aside = Storage::FreeAsideName(name);
-    if (Storage::Exists(name) && !Storage::Rename(name, aside)) return false;
-
-    WriteQueue::Note(LogLevel::Warning, fmt::format("{} was set aside as {}", name, aside));
+    if (Storage::Exists(name)) {
+        const std::string aside = Storage::FreeAsideName(name);
+        if (!Storage::Rename(name, aside)) return false;
+        WriteQueue::Note(LogLevel::Warning, fmt::format("{} was set aside as {}", name, aside));
+    }
     MarkForSettingAside(name, false);
     return true;
 }

@@ -131,7 +131,11 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
 void DiskStore::Append(const std::string& name, std::string_view text) {
     MakeFolder();
     // Only a file of the game's own is added to. Whatever else was planted in its place would stop it for good.
-    if (IsBlocked(name)) SetAside(name);
+    if (HasSecondName(name)) {
+        TakeOwnCopy(name);
+    } else if (IsBlocked(name)) {
+        SetAside(name);
+    }
     const OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND);
     const size_t sizeBefore = file.RegularSize();
     try {
@@ -175,6 +179,22 @@ void DiskStore::ClearPlace(const std::string& name) {
 bool DiskStore::IsBlocked(const std::string& name) const {
     struct stat status {};
     return lstat(PathOf(name).c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink > 1);
+}
+
+bool DiskStore::HasSecondName(const std::string& name) const {
+    struct stat status {};
+    return lstat(PathOf(name).c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1;
+}
+
+void DiskStore::TakeOwnCopy(const std::string& name) {
+    try {
+        std::string text = Read(name);
+        // A line cut short would run into the next one.
+        text.erase(text.rfind('\n') + 1);
+        Write(name, text);
+    } catch (const StorageError&) {
+        SetAside(name);
+    }
 }
 
 void DiskStore::SetAside(const std::string& name) {
