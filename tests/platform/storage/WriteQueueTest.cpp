@@ -131,9 +131,8 @@ TEST_F(WriteQueueTest, AfterAQuitTheRuntimesEndCompletesTheWritesAndThoseThatThe
     Preferences::SetInt(ReactivePlayerDailyData::kMarkerKey, today - 1);
     WriteQueue::Flush();
     host.files.Write(ReactivePlayerDailyData::kFileName, R"({"dailyGiftChecked":true})");
-    PlayerDataController::PlayerDailyData();
-
     Hold();
+    PlayerDataController::PlayerDailyData();
     Preferences::SetInt("level", 7);
     // The disk is still busy when the quit is over.
     std::thread releaser = ReleaseSoon(4 * WriteQueue::kLongestWait);
