@@ -159,7 +159,7 @@ TEST_F(WriteQueueTest, AFileWithQueuedWritesReadsAsTheNewestOfThemWithoutWaiting
     file.Save("1");
     file.Replace("2");
     file.Save("3");
-    std::thread releaser = ReleaseSoon();
+    // The writer stays held meanwhile, so a read that waited for it would never come back.
     EXPECT_TRUE(file.HasAnyText());
     std::string loaded;
     bool wasOnDisk = true;
@@ -170,7 +170,7 @@ TEST_F(WriteQueueTest, AFileWithQueuedWritesReadsAsTheNewestOfThemWithoutWaiting
     EXPECT_EQ(loaded, "3");
     EXPECT_FALSE(wasOnDisk);
 
-    releaser.join();
+    Release();
     WriteQueue::Flush();
     EXPECT_TRUE(file.Load([&](const std::string& text) { loaded = text; }));
     EXPECT_EQ(loaded, "3");

@@ -42,7 +42,12 @@ void HeadlessStore::Write(const std::string& name, std::string_view text) {
 void HeadlessStore::Append(const std::string& name, std::string_view text) {
     CheckWritable();
     TakeRoom(text.size());
-    DiskStore::Append(name, text);
+    try {
+        DiskStore::Append(name, text);
+    } catch (const StorageError&) {
+        GiveRoom(text.size());
+        throw;
+    }
 }
 
 void HeadlessStore::Rename(const std::string& name, const std::string& newName) {
