@@ -33,6 +33,9 @@ Runtime::Runtime(Host& host) : _host(host) {
 }
 
 Runtime::~Runtime() {
+    // After a quit no frame is left to hold up, and the writes of a slow disk are completed with those that their
+    // results lead to, as a period's marker. Without one the runtime ends as a killed process would.
+    if (_hasQuit) WriteQueue::Flush();
     WriteQueue::Finish();
     World::Get().DestroyEverything();
     StaticLink::ResetAll();
@@ -84,9 +87,9 @@ void Runtime::StepCover() {
 void Runtime::SetFocus(bool hasFocus) {
     _hostGivesFocus = hasFocus;
     AnnounceChanges();
-    // The system may end a game that has left the screen without another word, and no frame that the player
-    // sees waits for this.
-    if (!hasFocus) WriteQueue::Flush();
+    // The system may end a game that has left the screen without another word, but it also ends one that stops
+    // answering: the writer goes on with what a slow disk leaves.
+    if (!hasFocus) WriteQueue::HandOver();
 }
 
 void Runtime::SetPaused(bool isPaused) {
@@ -115,7 +118,8 @@ void Runtime::AnnounceChanges() {
 void Runtime::Quit() {
     if (std::exchange(_hasQuit, true)) return;
     World::Get().Broadcast([](Component& component) { component.OnQuit(); });
-    WriteQueue::Flush();
+    // What is left is completed as the runtime ends.
+    WriteQueue::HandOver();
 }
 
 Host& Host::Current() {

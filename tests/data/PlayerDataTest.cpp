@@ -81,7 +81,8 @@ TEST_F(PlayerDataTest, ANegativeAmountInTheWalletIsADamagedValue) {
         EXPECT_GE(Logged(fmt::format("PlayerData.json: {}", field)), 1) << field;
         Restart();
     }
-    EXPECT_TRUE(Storage::Exists("PlayerData.json.unreadable4"));
+    // The newest of the damaged files is kept last.
+    EXPECT_THAT(Storage::Read("PlayerData.json.unreadable3").value_or(""), testing::HasSubstr("medal"));
 }
 
 /// "[1,1,...]" with `count` entries.

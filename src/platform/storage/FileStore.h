@@ -34,19 +34,27 @@ public:
     virtual void Append(const std::string& name, std::string_view text) = 0;
     virtual void Rename(const std::string& name, const std::string& newName) = 0;
     virtual void Remove(const std::string& name) = 0;
+    /// The room left for the files; empty when the store cannot tell.
+    virtual std::optional<size_t> FreeBytes() { return std::nullopt; }
+
+    /// A damaged file comes back at every start, so only the newest of what was set aside in its place are kept.
+    static constexpr int kMostAside = 3;
 
     /// Where a damaged file, or whatever else stands in a file's place, is set aside: "<name>.unreadable", then
-    /// "<name>.unreadable2" and on.
+    /// "<name>.unreadable2" and on, the oldest first.
     static std::string AsideName(const std::string& name, int number) {
         return name + ".unreadable" + (number > 1 ? std::to_string(number) : "");
     }
 
-    /// The first of those that nothing has taken.
-    std::string FreeAsideName(const std::string& name) {
-        int number = 1;
-        while (Size(AsideName(name, number))) ++number;
-        return AsideName(name, number);
-    }
+    /// Makes room for one more set-aside copy and gives its name. Once `kMostAside` are taken, the oldest are removed
+    /// and the rest move up, so that the new one comes last.
+    std::string FreeAsideName(const std::string& name);
+
+private:
+    /// How many of the names are taken, from the first on.
+    int CountAside(const std::string& name);
+    /// Removes all before the newest `kept` and moves those to the front.
+    void KeepNewestAside(const std::string& name, int taken, int kept);
 };
 
 }  // namespace hearthline

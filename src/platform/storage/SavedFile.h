@@ -8,7 +8,8 @@ namespace hearthline {
 
 /// A file of the player's that must survive anything. Its previous good text is kept as "<name>.bak", and a text
 /// that cannot be read is set aside as "<name>.unreadable", never overwritten. It is only a name, so make one
-/// wherever it is needed. Its writes go through the `WriteQueue`.
+/// wherever it is needed. Its writes go through the `WriteQueue`, and until they are done it reads as the newest text
+/// queued, so that the frame never waits for the disk.
 class SavedFile {
 public:
     /// Throws for a text that is no good, and must then leave nothing half read behind.
@@ -18,11 +19,11 @@ public:
 
     explicit SavedFile(std::string name) : _name(std::move(name)) {}
 
-    /// Whether the file or its good copy exists, once the file's writes are done.
+    /// Whether a text is queued for the file, or the file or its good copy exists.
     bool HasAnyText() const;
 
-    /// Parses the file, or its good copy if the file is unreadable. False when neither gave anything. It first waits
-    /// for the file's writes, of which there are none at a start.
+    /// Parses the newest text queued for the file, or else the file, or its good copy if the file is unreadable.
+    /// False when none gave anything.
     bool Load(const Parser& parse) const;
 
     /// A failed write is logged, leaves the old file whole and is reported as not written.
@@ -32,7 +33,7 @@ public:
 
 private:
     std::string CopyName() const { return _name + ".bak"; }
-    void WaitForWrites() const;
+    bool LoadQueued(const Parser& parse) const;
 
     std::string _name;
 };

@@ -67,4 +67,8 @@ std::string FreeAsideName(const std::string& name) {
     return Files().FreeAsideName(name);
 }
 
+std::optional<size_t> FreeBytes() {
+    return Files().FreeBytes();
+}
+
 }  // namespace hearthline::Storage

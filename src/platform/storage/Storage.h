@@ -21,5 +21,7 @@ bool Remove(const std::string& name);
 
 /// The first name under which the file can be set aside.
 std::string FreeAsideName(const std::string& name);
+/// The room left on the disk; empty when the store cannot tell.
+std::optional<size_t> FreeBytes();
 
 }  // namespace hearthline::Storage

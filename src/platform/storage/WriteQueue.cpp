@@ -1,5 +1,6 @@
 #include "platform/storage/WriteQueue.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Static.h"
 #include "platform/host/Host.h"
@@ -20,6 +21,7 @@ namespace hearthline::WriteQueue {
 namespace {
 
 using LogLines = std::vector<std::pair<LogLevel, std::string>>;
+using Clock = std::chrono::steady_clock;
 
 struct Job {
     std::string file;
@@ -38,6 +40,7 @@ struct Result {
 thread_local FileStore* storeAtWork = nullptr;
 /// Null on the frame thread, whose lines are logged at once.
 thread_local LogLines* heldLines = nullptr;
+thread_local bool isWriterThread = false;
 
 bool RunWork(const Job& job) {
     storeAtWork = job.store;
@@ -81,9 +84,16 @@ public:
         return std::exchange(_finished, {});
     }
 
-    void WaitUntil(const std::function<bool()>& isDone) {
+    /// False if the deadline came first.
+    bool WaitUntil(const std::function<bool()>& isDone, std::optional<Clock::time_point> deadline = std::nullopt) {
+        // It would wait for ever for the work that it is doing.
+        if (isWriterThread) throw Error("The writer cannot wait for its own work");
         std::unique_lock lock(_mutex);
-        _changed.wait(lock, isDone);
+        if (!deadline) {
+            _changed.wait(lock, isDone);
+            return true;
+        }
+        return _changed.wait_until(lock, *deadline, isDone);
     }
 
     bool IsIdle() const { return _waiting.empty() && !_running; }
@@ -111,6 +121,7 @@ private:
     }
 
     void Run() {
+        isWriterThread = true;
         std::unique_lock lock(_mutex);
         while (true) {
             _changed.wait(lock, [this] { return !_waiting.empty() || _isEnding; });
@@ -145,6 +156,17 @@ private:
 
 Static<std::unique_ptr<Writer>> writer;
 
+/// Delivers what is done until nothing is left or the deadline comes.
+void Settle(std::optional<Clock::time_point> deadline) {
+    // A result may lead to more work, as a new period's file does to its marker.
+    while (writer) {
+        const bool isIdle = writer->WaitUntil([] { return writer->IsIdle(); }, deadline);
+        if (!writer->HasResults()) return;
+        Deliver();
+        if (!isIdle) return;
+    }
+}
+
 }  // namespace
 
 void Submit(const std::string& file, Merging merging, Work work, Done done) {
@@ -171,12 +193,11 @@ void Deliver() {
 }
 
 void Flush() {
-    // A result may lead to more work, as a new period's file does to its marker.
-    while (writer) {
-        writer->WaitUntil([] { return writer->IsIdle(); });
-        if (!writer->HasResults()) return;
-        Deliver();
-    }
+    Settle(std::nullopt);
+}
+
+void HandOver() {
+    Settle(Clock::now() + kLongestWait);
 }
 
 void WaitFor(const std::string& file) {

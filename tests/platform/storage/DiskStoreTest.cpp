@@ -4,6 +4,8 @@
 #include "platform/storage/Storage.h"
 #include "support/RuntimeTest.h"
 
+#include <gmock/gmock.h>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -124,6 +126,83 @@ TEST_F(DiskStoreTest, ADirectoryInADraftsOrABackupsPlaceIsSetAsideAndTheSaveLand
         for (const auto& file : fs::directory_iterator(host.files.Folder())) fs::remove_all(file);
         Restart();
     }
+}
+
+TEST_F(DiskStoreTest, OnlyTheNewestSetAsideCopiesOfADamagedFileAreKept) {
+    const auto damagedStart = [&](const std::string& text) {
+        host.files.Write("Preferences.json", text);
+        Restart();
+        Preferences::GetInt("level");
+    };
+    const auto aside = [&](int number) {
+        const std::string name = FileStore::AsideName("Preferences.json", number);
+        return host.files.Size(name) ? host.files.Read(name) : "";
+    };
+
+    for (const char* text : {"damaged 1", "damaged 2", "damaged 3", "damaged 4", "damaged 5"}) damagedStart(text);
+    EXPECT_EQ(aside(1), "damaged 3");
+    EXPECT_EQ(aside(2), "damaged 4");
+    EXPECT_EQ(aside(3), "damaged 5");
+    EXPECT_EQ(aside(4), "");
+    EXPECT_EQ(Logged("Preferences.json.unreadable was removed, the oldest set-aside copy of Preferences.json"), 2);
+
+    // As a pile that an earlier version left.
+    for (int number = 4; number <= 6; ++number)
+        host.files.Write(FileStore::AsideName("Preferences.json", number), "old");
+    damagedStart("damaged 6");
+    EXPECT_EQ(aside(1), "old");
+    EXPECT_EQ(aside(3), "damaged 6");
+    EXPECT_EQ(aside(4), "");
+    EXPECT_EQ(Logged("The 4 oldest set-aside copies of Preferences.json were removed"), 1);
+
+    // What is not the game's own is never removed, and the save still lands.
+    Plant(FileStore::AsideName("Preferences.json", 1), "directory");
+    damagedStart("damaged 7");
+    EXPECT_TRUE(fs::exists(PathOf("Preferences.json.unreadable") / "mine"));
+    EXPECT_EQ(aside(4), "damaged 7");
+    Preferences::SetInt("level", 2);
+    EXPECT_EQ(host.files.Read("Preferences.json"), R"({"level":2})");
+}
+
+TEST_F(DiskStoreTest, AJournalWithASecondNameGoesOnInAFileOfItsOwnAndLeavesTheSnapshotsCopyAsItWas) {
+    const fs::path snapshots = MakeOutsideFile().replace_extension(".snapshots");
+    fs::create_directories(snapshots);
+    const char* const events[] = {"first", "second", "third"};
+    std::vector<std::string> held;
+    for (const char* event : events) {
+        EventJournal::Write("engine", event, {});
+        // As a backup that keeps each file of the folder under a second name.
+        fs::create_hard_link(PathOf(EventJournal::kFileName), snapshots / event);
+        held.push_back(host.files.Read(EventJournal::kFileName));
+        Restart();
+    }
+    EventJournal::Write("engine", "fourth", {});
+
+    const std::string journal = host.files.Read(EventJournal::kFileName);
+    for (const char* event : {"first", "second", "third", "fourth"}) EXPECT_THAT(journal, testing::HasSubstr(event));
+    EXPECT_EQ(fs::hard_link_count(PathOf(EventJournal::kFileName)), 1U);
+    EXPECT_FALSE(host.files.Size(FileStore::AsideName(EventJournal::kFileName, 1)));
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        std::ifstream kept(snapshots / events[i]);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), held[i]) << events[i];
+    }
+    fs::remove_all(snapshots);
+}
+
+TEST_F(DiskStoreTest, OnANearlyFullDiskTheJournalLeavesTheLastRoomToTheSaves) {
+    constexpr size_t kFree = size_t{8} << 10U;
+    host.files.SetFreeBytes(kFree);
+    for (int game = 0; game < 300; ++game) {
+        EventJournal::Write("analytics", "level_end", {{"level", game}, {"result", "win"}});
+        Preferences::SetInt("level", game + 1);
+    }
+    EXPECT_FALSE(host.files.Size(EventJournal::kFileName));
+    EXPECT_EQ(host.files.Read("Preferences.json"), R"({"level":300})");
+    EXPECT_EQ(Logged("The event journal stops"), 1);
+
+    host.files.SetFreeBytes(std::nullopt);
+    EventJournal::Write("engine", "room", {});
+    EXPECT_THAT(host.files.Read(EventJournal::kFileName), testing::HasSubstr("room"));
 }
 
 /// Exits with 0 if the write past the limit failed and left the old file whole.

@@ -48,9 +48,9 @@ protected:
     std::string Saved(const std::string& name) { return host.files.Size(name) ? host.files.Read(name) : ""; }
 
     /// Releases the writer from another thread while this one waits for it.
-    std::thread ReleaseSoon() {
-        return std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::thread ReleaseSoon(std::chrono::milliseconds delay = std::chrono::milliseconds(50)) {
+        return std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
             Release();
         });
     }
@@ -125,46 +125,78 @@ TEST_F(WriteQueueTest, WaitingTextsKeepTheirOrderAndTheLastForAFileWins) {
     EXPECT_THAT(told, ElementsAre(Told{"2", true}, Told{"3", true}, Told{"5", true}));
 }
 
-TEST_F(WriteQueueTest, QuittingWaitsForTheWritesAndForThoseThatTheirResultsLeadTo) {
+TEST_F(WriteQueueTest, AfterAQuitTheRuntimesEndCompletesTheWritesAndThoseThatTheirResultsLeadTo) {
     // Yesterday's daily file: today's takes its place, and only then is its day marked.
     const int today = QuorlExtensions::GetEpochDate();
     Preferences::SetInt(ReactivePlayerDailyData::kMarkerKey, today - 1);
     WriteQueue::Flush();
     host.files.Write(ReactivePlayerDailyData::kFileName, R"({"dailyGiftChecked":true})");
-    PlayerDataController::PlayerDailyData();
-
     Hold();
+    PlayerDataController::PlayerDailyData();
     Preferences::SetInt("level", 7);
-    std::thread releaser = ReleaseSoon();
+    // The disk is still busy when the quit is over.
+    std::thread releaser = ReleaseSoon(4 * WriteQueue::kLongestWait);
     runtime->Quit();
+    runtime.reset();
     releaser.join();
     EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(fmt::format(R"("LastEpochDate":{})", today)));
     EXPECT_THAT(Saved("Preferences.json"), testing::HasSubstr(R"("level":7)"));
     EXPECT_THAT(Saved(ReactivePlayerDailyData::kFileName), testing::HasSubstr(R"("dailyGiftChecked":false)"));
 }
 
-TEST_F(WriteQueueTest, LosingTheFocusWaitsForTheWritesAsQuittingDoes) {
+TEST_F(WriteQueueTest, LosingTheFocusLeavesTheWritesOfAQuickDiskDoneAndAnnounced) {
     PlayerDataController::PlayerData().gold.Set(50);
-    Hold();
     PlayerDataController::CheckSave();
-    std::thread releaser = ReleaseSoon();
     // A phone may end the game at any moment from here on.
     runtime->SetFocus(false);
-    const std::string saved = Saved(ReactivePlayerData::kFileName);
-    releaser.join();
-    EXPECT_THAT(saved, testing::HasSubstr(R"("gold":{"value":50})"));
+    EXPECT_THAT(Saved(ReactivePlayerData::kFileName), testing::HasSubstr(R"("gold":{"value":50})"));
     EXPECT_EQ(announcedOn.size(), 1U);
 }
 
-TEST_F(WriteQueueTest, AFileIsReadOnlyOnceItsQueuedWritesAreDone) {
+TEST_F(WriteQueueTest, AFileWithQueuedWritesReadsAsTheNewestOfThemWithoutWaitingForTheDisk) {
     const SavedFile file("Record.json");
     Hold();
     file.Save("1");
-    std::thread releaser = ReleaseSoon();
+    file.Replace("2");
+    file.Save("3");
+    // The writer stays held meanwhile, so a read that waited for it would never come back.
+    EXPECT_TRUE(file.HasAnyText());
     std::string loaded;
+    bool wasOnDisk = true;
+    EXPECT_TRUE(file.Load([&](const std::string& text) {
+        loaded = text;
+        wasOnDisk = host.files.Size("Record.json").has_value();
+    }));
+    EXPECT_EQ(loaded, "3");
+    EXPECT_FALSE(wasOnDisk);
+
+    Release();
+    WriteQueue::Flush();
     EXPECT_TRUE(file.Load([&](const std::string& text) { loaded = text; }));
-    releaser.join();
-    EXPECT_EQ(loaded, "1");
+    EXPECT_EQ(loaded, "3");
+    EXPECT_EQ(Saved("Record.json.bak"), "2");
+}
+
+TEST_F(WriteQueueTest, TheWritersOwnWorkThatWaitsForTheQueueFailsInsteadOfHanging) {
+    std::vector<bool> told;
+    const auto tell = [&told](bool written) { told.push_back(written); };
+    WriteQueue::Submit(
+        "Record.json", WriteQueue::Merging::Never,
+        [] {
+            WriteQueue::WaitFor("Record.json");
+            return true;
+        },
+        tell);
+    WriteQueue::Submit(
+        "", WriteQueue::Merging::Never,
+        [] {
+            WriteQueue::Flush();
+            return true;
+        },
+        tell);
+    WriteQueue::Flush();
+    EXPECT_THAT(told, ElementsAre(false, false));
+    EXPECT_EQ(Logged("The writer cannot wait for its own work"), 2);
 }
 
 TEST_F(WriteQueueTest, ADailySaveStillQueuedAtMidnightIsNeverTakenForTheNewDays) {
@@ -183,6 +215,41 @@ TEST_F(WriteQueueTest, ADailySaveStillQueuedAtMidnightIsNeverTakenForTheNewDays)
     // Killed before the new day's record is saved.
     Restart();
     EXPECT_FALSE(PlayerDataController::PlayerDailyData().dailyGiftChecked);
+}
+
+/// How long the frame thread was held by a call.
+double SecondsIn(const std::function<void()>& call) {
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST_F(WriteQueueTest, OnASlowDiskTheFrameIsHeldOnlyBrieflyByLosingTheFocusByMidnightAndByQuitting) {
+    constexpr double kSync = 2;
+    PlayerDataController::PlayerDailyData();
+    WriteQueue::Flush();
+    host.files.syncSeconds = kSync;
+
+    PlayerDataController::PlayerData().gold.Set(50);
+    PlayerDataController::CheckSave();
+    const double focus = SecondsIn([&] { runtime->SetFocus(false); });
+    runtime->SetFocus(true);
+
+    PlayerDataController::PlayerDailyData().dailyGiftChecked = true;
+    PlayerDataController::CheckSave();
+    host.now = host.now.AddDays(1);
+    const double midnight = SecondsIn(PlayerDataController::OnNewDay);
+    const double quitting = SecondsIn([&] { runtime->Quit(); });
+    // Far below a single sync, so that only a wait for the disk can pass it.
+    for (const auto& [what, seconds] : {std::pair{"focus", focus}, {"midnight", midnight}, {"quitting", quitting}}) {
+        EXPECT_LT(seconds, kSync / 2) << what;
+    }
+
+    // The writer went on meanwhile.
+    host.files.syncSeconds = 0;
+    WriteQueue::Flush();
+    EXPECT_THAT(Saved(ReactivePlayerData::kFileName), testing::HasSubstr(R"("gold":{"value":50})"));
+    EXPECT_THAT(Saved(ReactivePlayerDailyData::kFileName), testing::HasSubstr(R"("dailyGiftChecked":false)"));
 }
 
 TEST_F(WriteQueueTest, EveryResultComesBackWhileTheWriterGoesOnFinishingMore) {

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -130,7 +131,11 @@ void DiskStore::Write(const std::string& name, std::string_view text) {
 void DiskStore::Append(const std::string& name, std::string_view text) {
     MakeFolder();
     // Only a file of the game's own is added to. Whatever else was planted in its place would stop it for good.
-    if (IsBlocked(name)) SetAside(name);
+    if (HasSecondName(name)) {
+        TakeOwnCopy(name);
+    } else if (IsBlocked(name)) {
+        SetAside(name);
+    }
     const OpenFile file(PathOf(name), O_WRONLY | O_CREAT | O_APPEND);
     const size_t sizeBefore = file.RegularSize();
     try {
@@ -157,6 +162,13 @@ void DiskStore::Remove(const std::string& name) {
     if (unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail(PathOf(name));
 }
 
+std::optional<size_t> DiskStore::FreeBytes() {
+    // What an ordinary user may take, which is less than the disk holds free.
+    struct statvfs status {};
+    if (statvfs(_folder.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<size_t>(status.f_bavail) * status.f_frsize;
+}
+
 void DiskStore::ClearPlace(const std::string& name) {
     if (unlink(PathOf(name).c_str()) == 0 || errno == ENOENT) return;
     // A directory is not removed with what it holds, which is none of the game's.
@@ -167,6 +179,22 @@ void DiskStore::ClearPlace(const std::string& name) {
 bool DiskStore::IsBlocked(const std::string& name) const {
     struct stat status {};
     return lstat(PathOf(name).c_str(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink > 1);
+}
+
+bool DiskStore::HasSecondName(const std::string& name) const {
+    struct stat status {};
+    return lstat(PathOf(name).c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 1;
+}
+
+void DiskStore::TakeOwnCopy(const std::string& name) {
+    try {
+        std::string text = Read(name);
+        // A line cut short would run into the next one.
+        text.erase(text.rfind('\n') + 1);
+        Write(name, text);
+    } catch (const StorageError&) {
+        SetAside(name);
+    }
 }
 
 void DiskStore::SetAside(const std::string& name) {

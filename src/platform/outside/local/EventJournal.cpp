@@ -1,5 +1,6 @@
 #include "platform/outside/local/EventJournal.h"
 
+#include "platform/core/Static.h"
 #include "platform/reactive/Timers.h"
 #include "platform/reflect/Json.h"
 #include "platform/storage/Storage.h"
@@ -8,6 +9,25 @@
 #include <nlohmann/json.hpp>
 
 namespace hearthline {
+
+namespace {
+
+/// Whether the journal stands still for want of room; only the writer's work sees it.
+Static<bool> isWaitingForRoom;
+
+bool LeavesRoomForSaves() {
+    const std::optional<size_t> free = Storage::FreeBytes();
+    const bool hasRoom = !free || *free >= EventJournal::kRoomForSaves;
+    if (!hasRoom && !isWaitingForRoom) {
+        WriteQueue::Note(LogLevel::Warning,
+                         fmt::format("The event journal stops while the disk has less than {} KiB free for the saves",
+                                     EventJournal::kRoomForSaves >> 10U));
+    }
+    isWaitingForRoom = !hasRoom;
+    return hasRoom;
+}
+
+}  // namespace
 
 void EventJournal::Write(const std::string& service, const std::string& name,
                          const std::vector<EventParameter>& parameters) {
@@ -20,6 +40,7 @@ void EventJournal::Write(const std::string& service, const std::string& name,
     const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
     WriteQueue::Submit(kFileName, WriteQueue::Merging::Never, [line] {
+        if (!LeavesRoomForSaves()) return false;
         const bool isFull = Storage::Size(kFileName) + line.size() > kMostBytes;
         if (isFull && !Storage::Rename(kFileName, kEarlierFileName)) return false;
         return Storage::Append(kFileName, line);

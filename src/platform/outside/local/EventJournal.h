@@ -14,6 +14,9 @@ inline constexpr const char* kFileName = "Events.jsonl";
 /// A full journal becomes the earlier one, so that the two never hold more than twice this.
 inline constexpr std::size_t kMostBytes = std::size_t{512} << 10U;
 inline constexpr const char* kEarlierFileName = "Events.earlier.jsonl";
+/// The journal adds nothing while the disk has less room than this, which the saves need more: each is written
+/// beside the file that it replaces.
+inline constexpr std::size_t kRoomForSaves = std::size_t{1} << 20U;
 
 void Write(const std::string& service, const std::string& name, const std::vector<EventParameter>& parameters);
 
