@@ -100,6 +100,8 @@ void DesktopHost::Run(Runtime& runtime) {
         std::this_thread::sleep_until(nextFrame);
     }
     runtime.Quit();
+    // The writes that a slow disk still holds are finished as the runtime ends; the player sees the game gone.
+    _window.Hide();
 }
 
 void DesktopHost::Handle(const SDL_Event& event, Runtime& runtime) {

@@ -91,6 +91,10 @@ bool GlWindow::IsMinimised() const {
     return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+void GlWindow::Hide() {
+    SDL_HideWindow(_window.get());
+}
+
 void GlWindow::SetIcon(const Texture& icon) {
     const int width = icon.Width();
     std::vector<Pixel> fromTheTop;

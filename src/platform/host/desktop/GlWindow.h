@@ -25,6 +25,8 @@ public:
     bool IsMinimised() const;
 
     void SetIcon(const Texture& icon);
+    /// Takes the window off the screen, for a game that only finishes writing before it ends.
+    void Hide();
     /// Shows what has been drawn.
     void Present(int refreshesToWait);
 
