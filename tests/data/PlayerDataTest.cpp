@@ -71,6 +71,20 @@ TEST_F(PlayerDataTest, AnIncompleteFileGetsDefaultsAndKeepsOnlyPairedEntries) {
     EXPECT_FALSE(PlayerData().adsRewardCounter.Exist(2));
 }
 
+TEST_F(PlayerDataTest, ADamagedLevelIsBroughtWithinTheCampaignsReach) {
+    constexpr int kHighest = ReactivePlayerData::kHighestLevel;
+    for (const auto& [stored, read] : {std::pair(-4, 0),
+                                       {INT_MIN, 0},
+                                       {41, 41},
+                                       {kHighest, kHighest},
+                                       {kHighest + 1, kHighest},
+                                       {INT_MAX, kHighest}}) {
+        Storage::Write("PlayerData.json", fmt::format(R"({{"currentLevel":{{"value":{}}}}})", stored));
+        Restart();
+        EXPECT_EQ(PlayerData().currentLevel.Value(), read) << stored;
+    }
+}
+
 TEST_F(PlayerDataTest, AFileThatWasCutShortIsSetAsideAndTheGoodCopyUsed) {
     PlayerData().gold.Set(50);
     SaveAndRestart();
