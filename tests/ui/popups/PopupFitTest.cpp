@@ -131,6 +131,17 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
     }
 }
 
+TEST_P(PopupFitTest, TheVictorysPromotionComesAfterItAndFitsWithItAndItsConfettiIsLeftOut) {
+    Play("wait 0.1");
+    PlayerDataController::PlayerData().currentLevel.Set(6);
+    Play("until ready true");
+    Root().ShowPopup<WinPopup>();
+    Play("until popup WinPopup 2\nwait 3");
+    ASSERT_TRUE(Scenes::Find("Strip", Inactive::Skip)) << "the promotion has come";
+    EXPECT_TRUE(Scenes::Find("Burst", Inactive::Skip) && Scenes::Find("Drift", Inactive::Skip));
+    EXPECT_EQ(Misplaced(), "");
+}
+
 TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
     Play("until popup ConfirmPopup\nwait 1");
     const std::string first = State("popupBox");
