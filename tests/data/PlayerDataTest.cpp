@@ -1,13 +1,16 @@
 #include "data/ads/AdsEnums.h"
+#include "data/player/DataEnums.h"
 #include "data/player/DataEvents.h"
 #include "data/player/PlayerDataController.h"
 #include "data/shop/StoreProductKey.h"
+#include "data/shop/SubsciptionItem.h"
 #include "framework/events/EventAggregator.h"
 #include "framework/helpers/Dates.h"
 #include "platform/storage/Storage.h"
 #include "services/remote/RemoteConfigMessages.h"
 #include "support/RuntimeTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace hearthline {
@@ -29,6 +32,14 @@ protected:
     }
 
     void SkipDays(int days) { host.now = host.now.AddDays(days); }
+
+    /// Restarts and reads all three records, as the game does when it starts.
+    void RestartAndLoad() {
+        Restart();
+        PlayerData();
+        PlayerDailyData();
+        PlayerWeeklyData();
+    }
 };
 
 TEST_F(PlayerDataTest, ANewPlayerIsGrantedOnceAndWrittenInTheSavedForm) {
@@ -58,6 +69,20 @@ TEST_F(PlayerDataTest, AnIncompleteFileGetsDefaultsAndKeepsOnlyPairedEntries) {
     EXPECT_THAT(PlayerData().levelProgress->levelStarList, ElementsAre(3, 3));
     EXPECT_EQ(PlayerData().adsRewardCounter.Get(1), 9);
     EXPECT_FALSE(PlayerData().adsRewardCounter.Exist(2));
+}
+
+TEST_F(PlayerDataTest, ADamagedLevelIsBroughtWithinTheCampaignsReach) {
+    constexpr int kHighest = ReactivePlayerData::kHighestLevel;
+    for (const auto& [stored, read] : {std::pair(-4, 0),
+                                       {INT_MIN, 0},
+                                       {41, 41},
+                                       {kHighest, kHighest},
+                                       {kHighest + 1, kHighest},
+                                       {INT_MAX, kHighest}}) {
+        Storage::Write("PlayerData.json", fmt::format(R"({{"currentLevel":{{"value":{}}}}})", stored));
+        Restart();
+        EXPECT_EQ(PlayerData().currentLevel.Value(), read) << stored;
+    }
 }
 
 TEST_F(PlayerDataTest, AFileThatWasCutShortIsSetAsideAndTheGoodCopyUsed) {
@@ -133,6 +158,63 @@ TEST_F(PlayerDataTest, AListLongerThanTheGameCanMakeIsADamagedValue) {
     Restart();
     EXPECT_EQ(PlayerData().gold.Value(), 60);
     EXPECT_EQ(PlayerData().levelProgress->LastUnlockedLevel(), 9000);
+}
+
+/// A saved map with an entry for each of these keys.
+std::string MapOf(const std::vector<int>& keys, std::string_view item) {
+    std::vector<std::string_view> items(keys.size(), item);
+    return fmt::format(R"({{"Keys":[{}],"Items":[{}]}})", fmt::join(keys, ","), fmt::join(items, ","));
+}
+
+/// Every value of `Key`, as numbers.
+template <class Key>
+std::vector<int> KeysOf() {
+    std::vector<int> keys;
+    for (const Key key : EnumValues<Key>()) keys.push_back(static_cast<int>(key));
+    return keys;
+}
+
+TEST_F(PlayerDataTest, EveryBoundedMapHoldsAnEntryForEachOfItsKeysAndNoMore) {
+    PlayerDailyData().dailyGiftChecked = true;
+    SaveAndRestart();
+
+    const std::vector<int> ads = KeysOf<AdsItemKey>();
+    const std::vector<int> products = KeysOf<StoreProductKey>();
+    const std::vector<int> subscriptions = KeysOf<SubscriptionKey>();
+    const std::vector<int> quests = KeysOf<QuestEnum>();
+    const struct {
+        const char* file;
+        const char* field;
+        const std::vector<int>& keys;
+        const char* item;
+    } cases[] = {
+        {"PlayerData.json", "adsRewardCounter", ads, "1"},
+        {"PlayerData.json", "adsRewardTaken", ads, "1"},
+        {"PlayerData.json", "adsTimeTick", ads, "1"},
+        {"PlayerData.json", "subscriptions", subscriptions, "1"},
+        {"PlayerData.json", "shopPriceStockLifeTime", products, "1"},
+        {"PlayerDailyData.json", "subscriptionChecked", subscriptions, "true"},
+        {"PlayerDailyData.json", "dailyQuestData", quests, "1"},
+        {"PlayerDailyData.json", "dailyQuestChecker", quests, "true"},
+        {"PlayerDailyData.json", "shopPriceStock", products, "1"},
+        {"PlayerDailyData.json", "adsRewardCounter", ads, "1"},
+        {"PlayerDailyData.json", "adsRewardTaken", ads, "1"},
+        {"PlayerDailyData.json", "adsTimeTick", ads, "1"},
+        {"PlayerWeeklyData.json", "shopPriceStock", products, "1"},
+    };
+    for (const auto& row : cases) {
+        const std::string damage = fmt::format("{}: {}", row.file, row.field);
+        std::vector<int> keys = row.keys;
+        Storage::Write(row.file, fmt::format(R"({{"{}":{}}})", row.field, MapOf(keys, row.item)));
+        RestartAndLoad();
+        EXPECT_EQ(Logged(damage), 0) << damage << " at its fullest";
+
+        keys.push_back(keys.back() + 1);
+        Storage::Write(row.file, fmt::format(R"({{"{}":{}}})", row.field, MapOf(keys, row.item)));
+        RestartAndLoad();
+        EXPECT_GE(Logged(damage), 1) << damage << " with one entry more";
+        Restart();
+    }
 }
 
 TEST_F(PlayerDataTest, AFailedWriteIsNotAnnouncedAndIsTriedAgain) {

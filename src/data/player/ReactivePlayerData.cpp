@@ -22,9 +22,6 @@ namespace hearthline {
 
 namespace {
 
-/// Far beyond any campaign, and far enough below the end of `int` to count on from.
-constexpr int kHighestLevel = 1'000'000'000;
-
 LevelProgress NewPlayersProgress() {
     const int unlocked = DatabaseLoader::MyGameSettings ? DatabaseLoader::MyGameSettings->unlockAllLevel : 0;
     LevelProgress progress;

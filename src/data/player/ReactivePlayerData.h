@@ -16,6 +16,8 @@ namespace hearthline {
 class ReactivePlayerData {
 public:
     static constexpr const char* kFileName = "PlayerData.json";
+    /// Far beyond any campaign, and far enough below the end of `int` to count on from: a damaged level stops here.
+    static constexpr int kHighestLevel = 1'000'000'000;
 
     /// The last level was won and the next has not begun.
     bool won = false;

@@ -10,6 +10,7 @@ namespace hearthline {
 void TutorialAdsItem::StartTutorial() {
     Kernel().disableInput.Set(true);
     disposable.Dispose();
+    _stillTime.emplace();
 
     MoveSpotlight();
     focusUi->SetActive(true);
@@ -22,12 +23,14 @@ void TutorialAdsItem::StartTutorial() {
 
 void TutorialAdsItem::Cancel() {
     disposable.Dispose();
+    _stillTime.reset();
     if (focusUi) focusUi->SetActive(false);
 }
 
 void TutorialAdsItem::Finish() {
     LogTutorialFinished("finish_tut_booster");
     focusUi->SetActive(false);
+    _stillTime.reset();
     Kernel().disableInput.Set(false);
 }
 

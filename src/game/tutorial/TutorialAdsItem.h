@@ -2,12 +2,15 @@
 
 #include "data/ads/AdsEnums.h"
 #include "framework/views/BaseView.h"
+#include "platform/core/Time.h"
+
+#include <optional>
 
 namespace hearthline {
 
 class AdsItemView;
 
-/// The booster's tutorial: it blocks the board and spotlights an offer until that has paid out.
+/// The booster's tutorial: it stills and blocks the board and spotlights an offer until that has paid out.
 class TutorialAdsItem : public BaseView {
 public:
     Ref<SceneObject> focusUi;
@@ -24,6 +27,8 @@ private:
     void LateUpdate() override;
 
     Subscription disposable;
+    /// The rival, the growth and the people wait with the player, who can do nothing but tap the offer.
+    std::optional<Time::Hold> _stillTime;
 
     DESCRIBE(TutorialAdsItem, BaseView, focusUi, adsView, finishKey)
     METHODS(StartTutorial)

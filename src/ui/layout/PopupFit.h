@@ -15,6 +15,8 @@ public:
     float margin = 8;
 
     void OnEnable() override;
+    /// Measures it afresh for a while, free to grow again: for a part that shows some time after the popup came.
+    void Unsettle();
 
 private:
     /// Where a child of the popup stands unfitted, and where it was last put.
@@ -31,8 +33,6 @@ private:
     /// Takes in the children that it does not know yet.
     void Remember();
     void TakeOutsideMoves();
-    /// Measures it afresh for a while, free to grow again.
-    void Unsettle();
     /// The room that the safe area leaves above the banner, in this object's units while it rests at full size.
     Rect Room() const;
     std::optional<Rect> ContentBox() const;

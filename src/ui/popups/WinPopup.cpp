@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/promotion/CrossAppManager.h"
 #include "ui/binding/BaseToggleBindingAction.h"
+#include "ui/layout/PopupFit.h"
 
 namespace hearthline {
 namespace {
@@ -25,7 +26,12 @@ void WinPopup::Prepare() {
     const bool isWanted = IsPromotionWanted(PlayerData().currentLevel.Value());
     if (action) action->OnChanged(isWanted);
     if (!isWanted || !crossAppManager) return;
-    QuorlExtensions::Timer(kPromotionDelay, [this] { crossAppManager->CheckShow(); })
+    QuorlExtensions::Timer(kPromotionDelay,
+                           [this] {
+                               crossAppManager->CheckShow();
+                               // The popup settled long before, and the promotion must fit beside what it shows.
+                               if (const Ref<PopupFit> fit = GetComponent<PopupFit>()) fit->Unsettle();
+                           })
         .AddTo(*crossAppManager)
         .AddTo(*this);
 }

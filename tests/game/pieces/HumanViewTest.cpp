@@ -22,12 +22,12 @@ protected:
         return link.GetTransform().InverseTransformPoint(person.GetTransform().Position()).x;
     }
 
-    static bool IsOnStrip(const HumanView& person, const PathView& link) {
+    /// The middle of the link's strip, to the right of its centre line.
+    static float StripMiddle(const PathView& link) {
         const std::vector<Vertex>& corners = link.meshFilter->mesh->GetGeometry().vertices;
         const auto [left, right] = std::minmax_element(corners.begin(), corners.end(),
                                                        [](auto& a, auto& b) { return a.position.x < b.position.x; });
-        const float across = Across(person, link);
-        return across >= left->position.x && across <= right->position.x;
+        return (left->position.x + right->position.x) / 2;
     }
 };
 
@@ -88,12 +88,15 @@ TEST_F(HumanViewTest, BesideAnOppositeLinkEachSideWalksOnItsOwnStripAndAloneOnTh
     Link(1, 0);
     const HumanView& blue = SendOne(0, 1);
     const HumanView& red = SendOne(1, 0);
-    RunSeconds(1);
     const PathView& bluesLink = *House(0).attacks[0]->Path;
     const PathView& redsLink = *House(1).attacks[0]->Path;
-    EXPECT_TRUE(IsOnStrip(blue, bluesLink) && IsOnStrip(red, redsLink));
-    EXPECT_FALSE(IsOnStrip(blue, redsLink) || IsOnStrip(red, bluesLink));
-    EXPECT_NEAR(Across(blue, bluesLink), Across(red, redsLink), 1e-3F);
+    ASSERT_GT(StripMiddle(bluesLink), 0);
+    // Until they meet halfway, each keeps to the middle of its own strip.
+    for (const double seconds : {0.0, 1.0, 0.9}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(Across(blue, bluesLink), StripMiddle(bluesLink), 1e-3F) << seconds;
+        EXPECT_NEAR(Across(red, redsLink), StripMiddle(redsLink), 1e-3F) << seconds;
+    }
 
     // Alone, a link lies on the centre line, and so do the people of both ways.
     House(1).SetTarget(nullptr, 0);

@@ -10,6 +10,8 @@
 #include "ui/popups/GameOverPopup.h"
 #include "ui/popups/WinPopup.h"
 
+#include <fmt/format.h>
+
 namespace hearthline {
 namespace {
 
@@ -29,6 +31,13 @@ protected:
     }
 
     static std::string Events() { return Storage::Read("Events.jsonl").value_or(""); }
+    /// Each house's owner, count and links, and the people on their way.
+    static std::string BoardState() {
+        std::string state = fmt::format("{} walking;", People().size());
+        for (int house = 0; house < static_cast<int>(Board().Houses.size()); ++house)
+            state += fmt::format(" {}:{}x{}>{}", house, OwnerOf(house), Count(house), fmt::join(Links(house), ","));
+        return state;
+    }
     static bool HandShows() { return static_cast<bool>(Scenes::FindComponent<TutHand>()); }
 };
 
@@ -119,6 +128,28 @@ TEST_F(TutorialTest, TheBoosterLessonBlocksTheBoardUntilItsOwnOfferPays) {
     EXPECT_TRUE(Kernel().icing.Value() && GameProbe::IsReady());
     EXPECT_FALSE(lesson.focusUi->IsActive());
     EXPECT_THAT(Events(), HasSubstr("finish_tut_booster"));
+}
+
+TEST_F(TutorialTest, TheBoardStandsStillWhileTheBoosterLessonWaitsAtEveryTryOfItsLevel) {
+    StartCampaignLevel(3);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ConfirmMessage(5);
+        ASSERT_TRUE(Board().tutorialAdsItem->focusUi->IsActive());
+        const std::string waiting = BoardState();
+        RunSeconds(6);
+        EXPECT_EQ(BoardState(), waiting);
+
+        ASSERT_TRUE(finger.TryTap("btn_freeze"));
+        RunSeconds(3);
+        EXPECT_NE(BoardState(), waiting) << "play goes on after the tap";
+
+        Send(GameActionEvent::ForceLose);
+        RunSeconds(3);
+        ASSERT_TRUE(finger.TryTap("btn_Retry"));
+        // The clouds close over the board and part again.
+        RunSeconds(2);
+    }
 }
 
 TEST_F(TutorialTest, TheBoosterLessonEndsWithItsLevel) {

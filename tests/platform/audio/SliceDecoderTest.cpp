@@ -17,8 +17,8 @@ protected:
         return *Host::Current().ReadAsset("Sounds/" + name + ".ogg");
     }
 
-    /// The same sound, with a length of 2^32 - 2 frames written into its last page, as damage can leave it.
-    static std::string WithEndlessLength(std::string ogg) {
+    /// The same sound, with another length in frames written into its last page, as damage can leave it.
+    static std::string WithLength(std::string ogg, std::uint64_t frames) {
         constexpr std::size_t kHeaderBytes = 27;
         constexpr std::size_t kGranule = 6;
         constexpr std::size_t kChecksum = 22;
@@ -31,7 +31,6 @@ protected:
             for (std::size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(ogg[page + kHeaderBytes + i]);
             page += kHeaderBytes + segments + body;
         }
-        const std::uint64_t frames = 0xfffffffe;
         for (std::size_t i = 0; i < 8; ++i) ogg[last + kGranule + i] = static_cast<char>(frames >> (8 * i));
         for (std::size_t i = 0; i < 4; ++i) ogg[last + kChecksum + i] = 0;
 
@@ -65,8 +64,24 @@ TEST_F(SliceDecoderTest, SlicesJoinIntoTheWholeSound) {
     }
 }
 
+TEST_F(SliceDecoderTest, ASoundThatHoldsLessThanItsLengthEndsWhereItsSoundDoes) {
+    const std::string file = SoundFile("ButtonClick");
+    const std::size_t held = OggStream(std::make_shared<const std::string>(file)).Frames();
+    SliceDecoder decoder(std::make_shared<const std::string>(WithLength(file, held + kSampleRate)));
+    ASSERT_EQ(decoder.Frames(), held + kSampleRate);
+
+    constexpr std::size_t kSliceFrames = 1000;
+    const std::size_t mostSlices = decoder.Frames() / kSliceFrames + 1;
+    for (std::size_t slice = 0; slice < mostSlices && !decoder.IsDone(); ++slice) decoder.Next(kSliceFrames);
+    EXPECT_TRUE(decoder.IsDone());
+    // Without the true length to trim it, the last page gives its whole block.
+    EXPECT_GE(decoder.Position(), held);
+    EXPECT_LT(decoder.Position(), decoder.Frames());
+    EXPECT_TRUE(decoder.Next(kSliceFrames).empty());
+}
+
 TEST_F(SliceDecoderTest, ASoundThatClaimsToLastHoursIsRefusedNamingItsFile) {
-    host.assets["Sounds/Endless.ogg"] = WithEndlessLength(SoundFile("ButtonClick"));
+    host.assets["Sounds/Endless.ogg"] = WithLength(SoundFile("ButtonClick"), 0xfffffffe);
     EXPECT_THAT([] { Resources::Load<AudioClip>("Sounds/Endless"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("Sounds/Endless.ogg: a sound may last at most")));
 }

@@ -38,6 +38,14 @@ TEST(SavedJson, HoldsTheDescribedFieldsInOrderAndReadsBackExactly) {
     EXPECT_EQ(ToJson(FromJson<SavedSample>(text)), text);
 }
 
+TEST(SavedJson, ReadsEveryTextBackAsItWasWritten) {
+    for (const std::string text : {"plain", "a\\b", "ends in \\", "\\\"", "tab\tand\nline", "caf\u00e9 \u221e"}) {
+        SavedSample sample;
+        sample.class_ = text;
+        EXPECT_EQ(FromJson<SavedSample>(ToJson(sample)).class_, text) << ToJson(sample);
+    }
+}
+
 TEST(SavedJson, KeepsWhatIsAbsentAndIgnoresWhatIsUnknown) {
     const auto sample = FromJson<SavedSample>(R"({"notSaved":4,"later":[1],"gold":{}})");
     EXPECT_EQ(sample.gold.Value(), 3);

@@ -28,8 +28,15 @@ std::vector<std::vector<Pixel>> Greys() {
     return mips;
 }
 
+/// The grey picture, with a pixel that lets the one behind it through.
+std::vector<std::vector<Pixel>> SeeThroughGreys() {
+    std::vector<std::vector<Pixel>> mips = Greys();
+    mips[0][6].a = 0;
+    return mips;
+}
+
 TEST(MipFileTest, EveryMipSurvivesTheFileInItsPlace) {
-    for (const auto& mips : {Mips(), Greys(), {Mips()[0]}}) {
+    for (const auto& mips : {Mips(), Greys(), SeeThroughGreys(), {Mips()[0]}}) {
         const std::string bytes = MipFile::Encode(5, 3, mips);
         EXPECT_EQ(MipFile::Measure(bytes).mips, SizeOf(mips));
         EXPECT_EQ(MipFile::Decode(bytes), mips);
@@ -49,6 +56,7 @@ TEST(MipFileTest, DamagedFilesAreRefused) {
     const auto with = [&](std::size_t at, std::string_view replacement) {
         return std::string(bytes).replace(at, replacement.size(), replacement);
     };
+    ASSERT_EQ(bytes[41], 2) << "the first mip ends in one pixel copied";
     const std::string damaged[] = {
         "",
         "HLVL",
@@ -60,6 +68,7 @@ TEST(MipFileTest, DamagedFilesAreRefused) {
         with(12, "\x02"),                       // neither one mip nor all of them
         with(13, "\x03"),                       // three channels
         with(14, "\x21"),                       // a run of 16 in a mip of 15
+        with(41, "\x05"),                       // its last pixel, one of a run of 2
         with(14, std::string("\x01", 1)),       // a run of none
         with(14, "\xff\xff\xff\xff\xff\xff"),   // a count that never ends
     };

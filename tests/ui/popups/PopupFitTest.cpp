@@ -1,8 +1,13 @@
+#include "animation/animators/RxIdleAnimator.h"
 #include "data/player/PlayerDataController.h"
+#include "platform/canvas/graphics/Image.h"
+#include "platform/core/Time.h"
 #include "platform/host/Screen.h"
 #include "support/PhoneTest.h"
+#include "support/UiTest.h"
 #include "ui/dialogs/MyDialogController.h"
 #include "ui/dialogs/RewardDialogs.h"
+#include "ui/layout/DrawnBox.h"
 #include "ui/popups/ConfirmPopup.h"
 #include "ui/popups/GameOverPopup.h"
 #include "ui/popups/WinPopup.h"
@@ -12,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -125,6 +131,17 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
     }
 }
 
+TEST_P(PopupFitTest, TheVictorysPromotionComesAfterItAndFitsWithItAndItsConfettiIsLeftOut) {
+    Play("wait 0.1");
+    PlayerDataController::PlayerData().currentLevel.Set(6);
+    Play("until ready true");
+    Root().ShowPopup<WinPopup>();
+    Play("until popup WinPopup 2\nwait 3");
+    ASSERT_TRUE(Scenes::Find("Strip", Inactive::Skip)) << "the promotion has come";
+    EXPECT_TRUE(Scenes::Find("Burst", Inactive::Skip) && Scenes::Find("Drift", Inactive::Skip));
+    EXPECT_EQ(Misplaced(), "");
+}
+
 TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
     Play("until popup ConfirmPopup\nwait 1");
     const std::string first = State("popupBox");
@@ -143,6 +160,68 @@ TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, PopupFitTest, testing::ValuesIn(kPhones), PhoneName);
+
+/// A popup with room for 200 by 200 and one part of 100 by 100 in its middle.
+class PopupPartsTest : public UiTest {
+protected:
+    PopupPartsTest() {
+        Scenes::Build(R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"name": "Popup",
+            "rect": {"size": [200, 200]}, "components": {"PopupFit": {"margin": 0}},
+            "children": [{"name": "Part", "rect": {"size": [100, 100]}, "components": {"Image": {}}}]}]})");
+        RunFrames();
+    }
+
+    static RectTransform& Rect(std::string_view name) { return *Find(name).GetRectTransform(); }
+
+    /// How far a part is drawn past the popup's room, in units of the popup at rest; 0 when it is inside.
+    static float Overflow(std::string_view name) {
+        const hearthline::Rect room = ScreenBox(Rect("Popup"));
+        const hearthline::Rect part = ScreenBox(Rect(name));
+        const Vec2 over = glm::max(room.Min() - part.Min(), part.Max() - room.Max());
+        return std::max({over.x, over.y, 0.0F}) * 200 / room.width;
+    }
+
+    /// The part's width as drawn, in units of the popup at rest.
+    static float DrawnWidth(std::string_view name) {
+        return ScreenBox(Rect(name)).width * 200 / ScreenBox(Rect("Popup")).width;
+    }
+};
+
+TEST_F(PopupPartsTest, APartMadeOrMovedAfterThePopupSettledIsFittedAgain) {
+    RunSeconds(3);
+    SceneObject& late = SceneObject::Create("Late", Rect("Popup"));
+    late.AddComponent<Image>();
+    Rect("Late").SetSize({400, 50});
+    RunFrames(2);
+    EXPECT_NEAR(DrawnWidth("Late"), 200, 0.5F);
+    EXPECT_NEAR(Overflow("Late"), 0, 0.5F);
+
+    RunSeconds(3);
+    Rect("Part").SetAnchoredPosition({300, 0});
+    RunFrames(2);
+    EXPECT_NEAR(Overflow("Part"), 0, 0.5F) << "moved by something else";
+}
+
+TEST_F(PopupPartsTest, WhatItDrawsIsMeasuredForAWhileOfRealTimeAndThenLeftAlone) {
+    // As under a popup that pauses the game.
+    const Time::Hold still;
+    RunSeconds(1);
+    Rect("Part").SetSize({400, 100});
+    RunFrames(2);
+    EXPECT_NEAR(DrawnWidth("Part"), 200, 0.5F) << "grown while it settles";
+
+    RunSeconds(1);
+    Rect("Part").SetSize({800, 100});
+    RunFrames(2);
+    EXPECT_NEAR(DrawnWidth("Part"), 400, 0.5F) << "grown once it has settled";
+}
+
+TEST_F(PopupPartsTest, APartThatTurnsCountsWithAllTheRoomItsTurnSweeps) {
+    Rect("Part").SetSize({200, 200});
+    Find("Part").AddComponent<RxIdleAnimator>().Rotate = true;
+    RunFrames(2);
+    EXPECT_NEAR(DrawnWidth("Part"), 200 / std::sqrt(2.0F), 0.5F);
+}
 
 }  // namespace
 }  // namespace hearthline

@@ -32,6 +32,14 @@ void Loudspeaker::Start(const Voice& voice) {
     if (_device != 0) SampleMixer::Start(voice);
 }
 
+void Loudspeaker::SetVolume(int id, float volume) {
+    if (_device != 0) SampleMixer::SetVolume(id, volume);
+}
+
+void Loudspeaker::Stop(int id) {
+    if (_device != 0) SampleMixer::Stop(id);
+}
+
 void Loudspeaker::SetPaused(bool isPaused) const {
     if (_device != 0) SDL_PauseAudioDevice(_device, isPaused ? 1 : 0);
 }

@@ -12,7 +12,10 @@ public:
     Loudspeaker();
     ~Loudspeaker() override;
 
+    /// Without a device no mix ever comes to take these orders in, so they are dropped.
     void Start(const Voice& voice) override;
+    void SetVolume(int id, float volume) override;
+    void Stop(int id) override;
     /// Holds every voice where it is.
     void SetPaused(bool isPaused) const;
 

@@ -26,12 +26,13 @@ void SoundRecorder::Start(const Voice& voice) {
 
 void SoundRecorder::SetVolume(int id, float volume) {
     if (_loops.contains(id)) _clips[_loops[id]].volume = volume;
-    _mixer.SetVolume(id, volume);
+    // Orders wait for the next mix, and without a capture none comes.
+    if (capture) _mixer.SetVolume(id, volume);
 }
 
 void SoundRecorder::Stop(int id) {
     _loops.erase(id);
-    _mixer.Stop(id);
+    if (capture) _mixer.Stop(id);
 }
 
 void SoundRecorder::Advance(double seconds) {

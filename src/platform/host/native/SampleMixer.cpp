@@ -24,30 +24,54 @@ void SampleMixer::Start(const Voice& voice) {
     } else {
         playing.sound = voice.clip.sound;
     }
-    const std::lock_guard lock(_mutex);
-    _playing.push_back(std::move(playing));
+    const std::lock_guard lock(_ordersMutex);
+    _orders.starts.push_back(std::move(playing));
 }
 
 void SampleMixer::SetVolume(int id, float volume) {
-    const std::lock_guard lock(_mutex);
-    for (Playing& playing : _playing) {
-        if (playing.id == id) playing.volume = volume;
-    }
+    const std::lock_guard lock(_ordersMutex);
+    _orders.changes.push_back({id, volume});
 }
 
 void SampleMixer::Stop(int id) {
-    const std::lock_guard lock(_mutex);
-    for (Playing& playing : _playing) {
-        if (playing.id == id) playing.stopping = true;
-    }
+    const std::lock_guard lock(_ordersMutex);
+    _orders.changes.push_back({id, std::nullopt});
 }
 
 void SampleMixer::Mix(std::span<float> samples) {
-    const std::lock_guard lock(_mutex);
+    TakeOrders();
     std::fill(samples.begin(), samples.end(), 0.0f);
     for (Playing& playing : _playing) Add(playing, samples);
     std::erase_if(_playing, [](const Playing& playing) { return playing.ended; });
     Limit(samples);
+}
+
+OggStream SampleMixer::Open(EncodedSound sound) {
+    return OggStream(std::move(sound));
+}
+
+void SampleMixer::TakeOrders() {
+    {
+        // The emptied vectors go back, so that handing orders over allocates nothing once the lists have grown.
+        const std::lock_guard lock(_ordersMutex);
+        std::swap(_orders, _taken);
+    }
+    // A voice starts before any change to it is ordered, so the starts go first.
+    for (Playing& playing : _taken.starts) _playing.push_back(std::move(playing));
+    for (const Change& change : _taken.changes) Apply(change);
+    _taken.starts.clear();
+    _taken.changes.clear();
+}
+
+void SampleMixer::Apply(const Change& change) {
+    for (Playing& playing : _playing) {
+        if (playing.id != change.id) continue;
+        if (change.volume) {
+            playing.volume = *change.volume;
+        } else {
+            playing.stopping = true;
+        }
+    }
 }
 
 void SampleMixer::Add(Playing& playing, std::span<float> samples) {
@@ -81,7 +105,7 @@ std::span<const float> SampleMixer::Next(Playing& playing, size_t count) {
     }
 
     try {
-        if (!playing.stream) playing.stream.emplace(playing.sound);
+        if (!playing.stream) playing.stream.emplace(Open(playing.sound));
     } catch (const DataError&) {
         // Its clip was checked when it was loaded, so only a clip made in code can get here; it stays silent.
         return {};
