@@ -11,7 +11,7 @@ failures=0
 
 mkdir "$work/good"
 cp -r "$3/." "$4/." "$work/good"
-# Past the tutorials, so that a sound start is ready at once.
+# On a sound copy, with the player past the tutorials by --level 3, this is soon done.
 printf 'until ready true 30\n' >"$work/ready.play"
 
 # expect_refusal NAME FILE COMMAND...: the command must exit with 1, and name the file on one line of its errors,

@@ -9,7 +9,7 @@
 namespace hearthline {
 
 Asset<Texture> LoadSheet(const std::string& path, Vec2 size) {
-    const Asset<Texture> sheet = Resources::Load<Texture>(path);
+    Asset<Texture> sheet = Resources::Load<Texture>(path);
     if (!sheet) throw DataError(path + ".mips is missing");
     if (Vec2(static_cast<float>(sheet->Width()), static_cast<float>(sheet->Height())) != size) {
         throw DataError(fmt::format("{}.mips: the picture is {} by {} pixels, where the size in {}.json is {} by {}",
