@@ -4,7 +4,6 @@
 #include "platform/host/desktop/SizeOption.h"
 #include "platform/host/native/BuildFolders.h"
 #include "platform/host/native/FolderLock.h"
-#include "platform/scene/Scenes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -51,9 +50,14 @@ int main(int argumentCount, char** arguments) try {
     AddAllClasses();
     DesktopHost host(options);
     Runtime runtime(host);
-    Scenes::Load("Intro");
+    runtime.LoadFirstScene("Intro");
     host.Run(runtime);
     return EXIT_SUCCESS;
+} catch (const hearthline::StartError& error) {
+    // Started from a menu, the game has no terminal to print to.
+    std::cerr << "hearthline: " << error.what() << '\n';
+    hearthline::DesktopHost::ShowError("Hearthline", error.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "hearthline: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -2,7 +2,6 @@
 #include "platform/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/host/web/WebHost.h"
-#include "platform/scene/Scenes.h"
 
 #include <cstdlib>
 
@@ -15,8 +14,11 @@ int main() try {
     static Runtime runtime(host);
 
     host.Run();
-    Scenes::Load("Intro");
+    runtime.LoadFirstScene("Intro");
     return EXIT_SUCCESS;
+} catch (const hearthline::StartError& error) {
+    hearthline::WebHost::Fail(error.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     hearthline::Log::Exception(error);
     hearthline::WebHost::Fail("The game could not start on this device.");

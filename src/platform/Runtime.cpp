@@ -17,10 +17,20 @@
 #include "platform/storage/WriteQueue.h"
 #include "platform/tween/Tween.h"
 
+#include <fmt/core.h>
+
 namespace hearthline {
 namespace {
 
 Runtime* current = nullptr;
+
+StartError StartFailed(std::string_view reason) {
+    return StartError(fmt::format("The game could not start: {}", reason));
+}
+
+void ThrowIfStartFailed() {
+    if (const std::optional<std::string>& failure = StartFailure()) throw StartFailed(*failure);
+}
 
 }  // namespace
 
@@ -62,6 +72,24 @@ void Runtime::Step(double realSeconds) {
     _isCovered = !_cover.IsDisposed();
     AnnounceChanges();
     World::Get().EndFrame();
+    ThrowIfStartFailed();
+}
+
+void Runtime::BeginStart() {
+    SetStarting(true);
+}
+
+void Runtime::EndStart() {
+    SetStarting(false);
+}
+
+void Runtime::LoadFirstScene(const std::string& name) {
+    try {
+        Scenes::Load(name);
+    } catch (const std::exception& error) {
+        throw StartFailed(error.what());
+    }
+    ThrowIfStartFailed();
 }
 
 void Runtime::StepGame() {

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "platform/core/Errors.h"
 #include "platform/reactive/Subscription.h"
 
 #include <functional>
+#include <string>
 
 namespace hearthline {
 
 class Host;
+
+/// The start ended before the game could be played; the message says what failed, naming the file where one did.
+struct StartError : Error {
+    using Error::Error;
+};
 
 /// One run of the program on a host: the frame loop, and the life of all objects and class-wide
 /// state. There is one at a time; when it ends, the next starts as a new process would.
@@ -22,8 +29,17 @@ public:
     static Runtime& Current();
     Host& GetHost() const { return _host; }
 
-    /// Runs one frame that took this long. Drawing is the host's business.
+    /// Runs one frame that took this long. Drawing is the host's business. Throws `StartError` once the start has
+    /// failed.
     void Step(double realSeconds);
+
+    /// From `BeginStart` to `EndStart` the game builds what it needs in order to be played. An exception in a
+    /// callback, or in drawing, then ends the start rather than only that callback: a game that is half built can
+    /// never be played, and the host must tell the player why it stops.
+    void BeginStart();
+    void EndStart();
+    /// Reads and activates the scene that the program starts with; throws `StartError` if it cannot.
+    void LoadFirstScene(const std::string& name);
 
     bool HasFocus() const { return _hasFocus; }
     /// Each tells the components of active objects, if it is a change. Losing the focus waits, as quitting does,

@@ -302,3 +302,21 @@ for (const [name, message, arrange] of obstacles) {
     assert.match(await phone.notice(), message);
   });
 }
+
+phoneTest('a damaged asset ends the start with a message that names it', async (phone) => {
+  // The package holds each file as it is, so blanking its bytes damages it and moves nothing else.
+  const template = readFileSync(inProject('assets/Templates/Popups/WinPopup.json'));
+  await phone.page.route(/\.data/, async (route) => {
+    const body = await (await route.fetch()).body();
+    const start = body.indexOf(template);
+    assert.notEqual(start, -1, 'the package holds the template as it is');
+    body.fill(' ', start, start + template.length);
+    await route.fulfill({body});
+  });
+  await phone.start(url);
+  await phone.until(() => {
+    runFrames(30);
+    return !notice.hidden;
+  });
+  assert.match(await phone.notice(), /^The game could not start: Templates\/Popups\/WinPopup\.json: /);
+});

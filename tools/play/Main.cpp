@@ -19,6 +19,7 @@ namespace {
 struct Options {
     std::string script;
     std::string dataFolder;
+    std::string assetFolder;
     std::string level;
     std::string pointerLog;
     std::string soundFile;
@@ -57,6 +58,7 @@ void Play(const Options& options) {
     std::optional<FolderLock> lock;
     if (!options.dataFolder.empty()) lock.emplace(options.dataFolder);
     PlaySession session(options.dataFolder);
+    if (!options.assetFolder.empty()) session.host.assetFolders = {options.assetFolder};
     if (pointerLog.is_open()) session.pointerLog = &pointerLog;
     session.firstScene = options.scene;
     session.host.seed = options.seed;
@@ -84,6 +86,9 @@ int main(int argumentCount, char** arguments) try {
     line.option_defaults()->always_capture_default();
     line.add_option("SCRIPT", options.script, "A file, or - for standard input")->required();
     line.add_option("--data-dir", options.dataFolder, "Where the saves are (default: a fresh temporary folder)");
+    line.add_option("--assets", options.assetFolder,
+                    "Where the game's assets are (default: those of the tree it was built from)")
+        ->check(CLI::ExistingDirectory);
     line.add_option("--level", options.level,
                     "A level of the campaign by its number, or a file that holds a level as the level database "
                     "writes it, which is played after the campaign's last; the player starts at that level");

@@ -120,7 +120,7 @@ void PlaySession::Start() {
     _screen.reset();
     _runtime.emplace(host);
     if (_startLevel) MovePlayerTo(*std::exchange(_startLevel, std::nullopt));
-    Scenes::Load(firstScene);
+    _runtime->LoadFirstScene(firstScene);
 }
 
 void PlaySession::MovePlayerTo(int number) {

@@ -3,6 +3,7 @@
 #include "bot/Bot.h"
 #include "bot/GameProbe.h"
 #include "game/board/GameBoard.h"
+#include "platform/Runtime.h"
 #include "platform/core/Format.h"
 #include "platform/render/Texture.h"
 #include "play/Monkey.h"
@@ -158,6 +159,9 @@ ScriptEnd RunScript(PlaySession& session, std::istream& script, std::ostream& ou
             const std::vector<std::string> words = WordsOf(line);
             if (words.size() == 1 && words[0] == "kill") return ScriptEnd::Killed;
             if (!words.empty()) Run(words[0], {session, output, {words.begin() + 1, words.end()}});
+        } catch (const StartError&) {
+            // It is the game's failure, not the line's.
+            throw;
         } catch (const std::exception& error) {
             throw PlayError(fmt::format("line {}: {}: {}", number, Trim(line), error.what()));
         }

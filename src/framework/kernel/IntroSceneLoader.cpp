@@ -4,6 +4,7 @@
 #include "data/player/PlayerDataController.h"
 #include "framework/helpers/Hierarchy.h"
 #include "game/flow/GameRoot.h"
+#include "platform/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "services/debug/FpsDisplay.h"
@@ -23,6 +24,12 @@ constexpr float kAwaitMenuMark = 0.9F;
 constexpr float kFull = 1;
 
 }  // namespace
+
+void IntroSceneLoader::Register() {
+    // Before the databases load, since they are part of the start.
+    Runtime::Current().BeginStart();
+    SceneLoader::Register();
+}
 
 void IntroSceneLoader::Start() {
     SessionData().introSceneFirst = true;
@@ -73,6 +80,7 @@ Routine IntroSceneLoader::HandOverToGame() {
     Scenes::UnloadAsync(EnumName(SceneEnum::Intro));
     GameRoot::Instance->FirstStartGame();
     FpsDisplay::_thisTime = static_cast<float>(Time::Now());
+    Runtime::Current().EndStart();
 }
 
 }  // namespace hearthline

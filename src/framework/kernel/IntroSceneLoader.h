@@ -8,6 +8,7 @@ namespace hearthline {
 class BaseProgressBindingAction;
 
 /// The loading screen: it fills its bar, loads the kernel and the menu on the way, and hands over to the game.
+/// All that time is the program's start, which whatever fails on the way ends.
 class IntroSceneLoader : public SceneLoader {
 public:
     /// Activated when the loading begins.
@@ -16,6 +17,7 @@ public:
     Ref<BaseProgressBindingAction> fillBinding;
     ReactiveProperty<float> progress;
 
+    void Register() override;
     void Start() override;
     bool LoadKernelOnStart() const override { return false; }
 

@@ -7,11 +7,17 @@ namespace hearthline {
 namespace {
 
 Static<int> reportedCount;
+Static<bool> isStarting;
+Static<std::optional<std::string>> startFailure;
 
 }  // namespace
 
 void ReportException(const std::exception& exception) {
     ++reportedCount;
+    if (isStarting && !startFailure) {
+        startFailure = exception.what();
+        return;
+    }
     Log::Exception(exception);
 }
 
@@ -25,6 +31,14 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 int ReportedExceptionCount() {
     return reportedCount;
+}
+
+void SetStarting(bool starting) {
+    isStarting = starting;
+}
+
+const std::optional<std::string>& StartFailure() {
+    return startFailure;
 }
 
 }  // namespace hearthline

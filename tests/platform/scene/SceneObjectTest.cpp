@@ -1,6 +1,8 @@
 #include "platform/core/Errors.h"
 #include "platform/scene/Probe.h"
 
+#include <gmock/gmock.h>
+
 namespace hearthline {
 namespace {
 
@@ -56,6 +58,27 @@ TEST_F(SceneObjectTest, AnExceptionCostsOneCallback) {
     RunFrames(2);
     EXPECT_EQ(std::count(Probe::calls.begin(), Probe::calls.end(), "update b"), 2);
     EXPECT_EQ(Logged("broken"), 2);
+    expectedExceptions = 2;
+}
+
+TEST_F(SceneObjectTest, WhileTheProgramStartsAnExceptionEndsTheStartAndOnceItHasStartedCostsOneCallback) {
+    runtime->BeginStart();
+    Scenes::Build(kFamily);
+    Named("a").on["start"] = [] { throw DataError("Sheet.json: broken"); };
+    // It is the host's to tell, and every later frame tells it again.
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT([&] { RunFrames(); },
+                    testing::ThrowsMessage<StartError>(testing::StrEq("The game could not start: Sheet.json: broken")));
+    }
+    EXPECT_EQ(Logged("broken"), 0);
+
+    Restart();
+    runtime->BeginStart();
+    runtime->EndStart();
+    Scenes::Build(kFamily);
+    Named("a").on["start"] = [] { throw DataError("Sheet.json: broken"); };
+    RunFrames(2);
+    EXPECT_EQ(Logged("broken"), 1);
     expectedExceptions = 2;
 }
 

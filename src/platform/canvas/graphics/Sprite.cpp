@@ -37,9 +37,8 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& path) {
     for (const AtlasIndex::Entry& entry : index->sprites) {
         if (entry.name != path) continue;
 
-        auto sprite =
-            std::make_shared<Sprite>(Resources::Load<Texture>(kAtlas), entry.area.Size() / index->pixelsPerUnit,
-                                     SheetAreaToUv(entry.area, index->size));
+        auto sprite = std::make_shared<Sprite>(LoadSheet(kAtlas, index->size), entry.area.Size() / index->pixelsPerUnit,
+                                               SheetAreaToUv(entry.area, index->size));
         sprite->_border = entry.border;
         return sprite;
     }

@@ -42,7 +42,7 @@ std::shared_ptr<Font> Font::LoadAsset(const std::string& path) {
     if (!index) return nullptr;
 
     auto font = std::make_shared<Font>();
-    font->_texture = Resources::Load<Texture>(path);
+    font->_texture = LoadSheet(path, index->size);
     font->_texture->SetOptions({.mipmaps = false});
     font->_capitalHeight = index->capitalHeight;
     font->_spread = index->spread / index->pixelsPerEm;

@@ -70,6 +70,10 @@ std::string DesktopHost::UserDataFolder(const std::string& program) {
     return (chosen.starts_with('/') ? chosen : Environment("HOME") + "/.local/share") + "/" + program;
 }
 
+void DesktopHost::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 DesktopHost::DesktopHost(const Options& options)
     : _assetFolders(options.assetFolders),
       _files(options.dataFolder, Durability::Synced),

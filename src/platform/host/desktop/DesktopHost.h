@@ -26,6 +26,8 @@ public:
 
     /// The user's own folder for a program's data.
     static std::string UserDataFolder(const std::string& program);
+    /// A box of the system's that waits until the player closes it; nothing where there is no display.
+    static void ShowError(const std::string& title, const std::string& message);
 
     explicit DesktopHost(const Options& options);
 

@@ -56,7 +56,11 @@ void WebHost::Run() {
 
 void WebHost::RunFrame(double now) {
     const double last = std::exchange(_lastFrame, now).value_or(now);
-    Runtime::Current().Step(now - last);
+    try {
+        Runtime::Current().Step(now - last);
+    } catch (const StartError& error) {
+        return Fail(error.what());
+    }
     _speaker.DecodeSlice();
     Guarded([this] { _renderer->Draw(screenSize.x, screenSize.y); });
 }
