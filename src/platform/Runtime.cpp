@@ -12,6 +12,7 @@
 #include "platform/reactive/Timers.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/storage/WriteQueue.h"
@@ -64,6 +65,7 @@ void Runtime::Step(double realSeconds) {
 void Runtime::StepGame() {
     World& world = World::Get();
     WriteQueue::Deliver();
+    Resources::TakeArrivals();
     Scenes::Advance();
     world.StartNewComponents();
     PointerRouter::Dispatch();
