@@ -33,4 +33,7 @@ void BrowserFillSound(const char* name, size_t firstFrame, const float* samples,
 void BrowserStartVoice(int id, const char* name, float volume, bool loop);
 void BrowserSetVoiceVolume(int id, float volume);
 void BrowserStopVoice(int id);
+
+/// Shows the time from `startMilliseconds`, on the page's clock, as `name` in the browser's profile.
+void BrowserMeasure(const char* name, double startMilliseconds);
 }

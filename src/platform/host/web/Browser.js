@@ -310,4 +310,8 @@ mergeInto(LibraryManager.library, {
     if (voice.source) voice.source.stop(Speaker.context.currentTime + 5 * Speaker.glideSeconds);
     delete Speaker.voices[id];
   },
+
+  BrowserMeasure: function(name, startMilliseconds) {
+    performance.measure(UTF8ToString(name), {start: startMilliseconds});
+  },
 });

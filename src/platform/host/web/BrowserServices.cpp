@@ -3,6 +3,8 @@
 #include "platform/audio/SoundFormat.h"
 #include "platform/host/web/Browser.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 
 namespace hearthline {
@@ -82,9 +84,16 @@ void BrowserSpeaker::Stop(int id) {
     BrowserStopVoice(id);
 }
 
-void BrowserSpeaker::DecodeSlice() {
+void BrowserSpeaker::Decode() {
     if (_arriving.empty()) return;
 
+    // The page's clock, since a phone may decode several times slower than a desktop.
+    const double start = emscripten_get_now();
+    while (!_arriving.empty() && emscripten_get_now() - start < kFrameMilliseconds) DecodeSlice();
+    BrowserMeasure("sound decoding", start);
+}
+
+void BrowserSpeaker::DecodeSlice() {
     Arriving& arriving = _arriving.front();
     const size_t first = arriving.decoder.Position();
     const std::span<const float> slice = arriving.decoder.Next(SliceDecoder::kSliceFrames);

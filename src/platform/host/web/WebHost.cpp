@@ -57,7 +57,7 @@ void WebHost::Run() {
 void WebHost::RunFrame(double now) {
     const double last = std::exchange(_lastFrame, now).value_or(now);
     Runtime::Current().Step(now - last);
-    _speaker.DecodeSlice();
+    _speaker.Decode();
     Guarded([this] { _renderer->Draw(screenSize.x, screenSize.y); });
 }
 
