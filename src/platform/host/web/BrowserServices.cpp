@@ -65,9 +65,10 @@ void BrowserSpeaker::Start(const Voice& voice) {
     const std::string& name = voice.clip.name;
     // A clip made in code has not been prepared.
     Prepare(voice.clip);
+    // A loop whose file is still on its way waits for it too, where an effect would come too late to mean anything.
     if (_ready.contains(name)) {
         BrowserStartVoice(voice.id, name.c_str(), voice.volume, voice.loop);
-    } else if (IsArriving(name)) {
+    } else if (IsArriving(name) || (voice.loop && voice.clip.IsArriving())) {
         _waiting.push_back({voice.id, name, voice.volume, voice.loop});
     }
 }

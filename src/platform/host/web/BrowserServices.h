@@ -27,8 +27,8 @@ public:
 };
 
 /// Sound through Web Audio. Every clip reaches the page before it is first played: a short one as it is loaded, a
-/// long one a little in each frame, since decoding it whole would hold a frame up. A start of a clip that is still on
-/// its way waits for it.
+/// long one a little in each frame, since decoding it whole would hold a frame up. A loop that is started before its
+/// clip has reached the page waits for it.
 class BrowserSpeaker : public SoundOutput {
 public:
     /// What decoding may take of a frame, on the page's clock. The music then arrives within about two seconds of
