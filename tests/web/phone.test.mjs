@@ -324,10 +324,12 @@ phoneTest('after loading, no task holds the page for 50 ms or more through the f
 
 // A shared machine now and then takes the processor from the page for a few ms, whatever it runs: a busy loop of
 // 0.5 ms has been seen to last 12 ms here. Such a pause only ever lengthens a slice, so of a few loads the one
-// disturbed least tells what the game does.
-phoneTest('the music reaches the page in slices of under 2 ms, each in its frame', async (phone, context) => {
-  const laps = [];
-  for (let lap = 0; lap < 3; ++lap) {
+// disturbed least tells what the game does. A processor six times slower, as a slow phone's, is emulated by pausing
+// the page a few ms at a time, which lands in some slices whatever their size; the median tells there. Half a second
+// of sound a frame, as the music once came, has a median of 2.4 ms there.
+phoneTest('the music reaches the page in slices of under 2 ms, each in its frame, also on a slow processor', async (phone, context) => {
+  const decode = async (slowdown) => {
+    await phone.device.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
     await phone.start(url);
     await phone.until(() => {
       runFrames(10);
@@ -338,10 +340,16 @@ phoneTest('the music reaches the page in slices of under 2 ms, each in its frame
     });
     const slices = await phone.page.evaluate(() => performance.getEntriesByName('sound decoding').map(({duration}) => duration));
     slices.sort((a, b) => a - b);
-    laps.push(slices.at(-1));
-    context.diagnostic(`${slices.length} slices, the median ${slices[slices.length >> 1].toFixed(1)} ms, the longest ${slices.at(-1).toFixed(1)} ms`);
-  }
-  assert.ok(Math.min(...laps) < 2, `the longest slices of the loads: ${laps.join(', ')} ms`);
+    const [median, longest] = [slices[slices.length >> 1], slices.at(-1)];
+    context.diagnostic(`${slowdown} times slower: ${slices.length} slices, the median ${median.toFixed(1)} ms, the longest ${longest.toFixed(1)} ms`);
+    return {median, longest};
+  };
+
+  const longest = [];
+  for (let lap = 0; lap < 3; ++lap) longest.push((await decode(1)).longest);
+  assert.ok(Math.min(...longest) < 2, `the longest slices of the loads: ${longest.join(', ')} ms`);
+  const {median} = await decode(6);
+  assert.ok(median < 1, `the median slice on a slow processor: ${median} ms`);
 });
 
 phoneTest('the time service is asked through the browser', async (phone) => {
