@@ -12,9 +12,9 @@ class SliceDecoder {
 public:
     /// A sound may last this long at most, since a whole one may be held in memory.
     static constexpr double kLongestSeconds = 180;
-    /// 32 ms of sound, which native code decodes in about 0.04 ms: small enough that a decoder which stops once its
-    /// time is up overruns that time by little.
-    static constexpr size_t kSliceFrames = 1024;
+    /// 16 ms of sound, which native code decodes in about 0.03 ms: small enough that a decoder which stops once its
+    /// time is up overruns that time by little, also on a slow phone.
+    static constexpr size_t kSliceFrames = 512;
 
     /// Throws as `OggStream` does, and when the sound is longer than `kLongestSeconds`.
     explicit SliceDecoder(EncodedSound sound);
