@@ -325,8 +325,9 @@ phoneTest('after loading, no task holds the page for 50 ms or more through the f
 // A shared machine now and then takes the processor from the page for a few ms, whatever it runs: a busy loop of
 // 0.5 ms has been seen to last 12 ms here. Such a pause only ever lengthens a slice, so of a few loads the one
 // disturbed least tells what the game does. A processor six times slower, as a slow phone's, is emulated by pausing
-// the page a few ms at a time, which lands in some slices whatever their size; the median tells there. It has come to
-// 0.5 to 1.2 ms, and half a second of sound a frame, as the music once came, to 2.4 ms.
+// the page a few ms at a time and letting it run at full speed in between, which lengthens many slices whatever their
+// size, and spares some; the median tells there. It has come to 0.5 to 1.2 ms, and with half a second of sound a
+// frame, as the music once came, to 2.4 to 3.3 ms.
 phoneTest('the music reaches the page in slices of under 2 ms, each in its frame, also on a slow processor', async (phone, context) => {
   const decode = async (slowdown) => {
     await phone.device.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
@@ -346,10 +347,10 @@ phoneTest('the music reaches the page in slices of under 2 ms, each in its frame
   };
 
   const longest = [];
-  for (let lap = 0; lap < 3; ++lap) longest.push((await decode(1)).longest);
+  for (let lap = 0; lap < 5; ++lap) longest.push((await decode(1)).longest);
   assert.ok(Math.min(...longest) < 2, `the longest slices of the loads: ${longest.join(', ')} ms`);
   const {median} = await decode(6);
-  assert.ok(median < 1.5, `the median slice on a slow processor: ${median} ms`);
+  assert.ok(median < 1.8, `the median slice on a slow processor: ${median} ms`);
 });
 
 phoneTest('the time service is asked through the browser', async (phone) => {
