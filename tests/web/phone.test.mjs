@@ -62,6 +62,10 @@ function phoneTest(name, play, device = Phone.device) {
 const playerData = async (phone) => JSON.parse(await phone.file('PlayerData.json'));
 const heard = (phone, kind) => phone.page.evaluate((name) => heard[name], kind);
 
+/** The music and the four pictures of the promotion strip, which come after the first frame. */
+const isLate = (name) => /\.(ogg|png)$/.test(name) && name !== 'icon.png';
+const lateFiles = readdirSync(site).filter(isLate);
+
 async function startedLevels(phone) {
   const events = (await phone.file('Events.jsonl')).trim().split('\n').map((line) => JSON.parse(line));
   return events.filter(({name}) => name === 'play_level').map(({parameters}) => parameters.level_name);
@@ -105,13 +109,10 @@ phoneTest('the first frame waits for under 2.0 MB as sent, and the music and the
   context.diagnostic(`${(bytes / 1e6).toFixed(3)} MB before the first frame: ${sent.map(({name, transferSize}) => `${name || 'index.html'} ${transferSize}`).join(', ')}`);
   context.diagnostic(`the first frame ${(asked - downloaded + firstFrame).toFixed(0)} ms after the data arrived: ${(asked - downloaded).toFixed(0)} ms to start, ${firstFrame.toFixed(0)} ms the frame`);
   assert.ok(bytes < 2.0e6);
-  const isLate = (name) => /\.(ogg|png)$/.test(name) && name !== 'icon.png';
   assert.deepEqual(sent.filter(({name}) => isLate(name)), []);
 
-  // The music and the four pictures of the promotion strip.
-  const late = readdirSync(site).filter(isLate);
-  assert.equal(late.length, 5);
-  await phone.until((names) => names.every((name) => performance.getEntriesByType('resource').some((entry) => entry.name.includes(name))), late);
+  assert.equal(lateFiles.length, 5);
+  await phone.until((names) => names.every((name) => performance.getEntriesByType('resource').some((entry) => entry.name.includes(name))), lateFiles);
   assert.deepEqual(phone.errors, []);
 });
 
@@ -287,7 +288,7 @@ phoneTest('with storage refused the game plays on and logs it', async (phone) =>
 });
 
 phoneTest('without the music and the promotion pictures the first level plays through its win, in silence', async (phone) => {
-  await phone.page.route(/\.ogg|Garden|Reef|Rocket|Hop/, (route) => route.fulfill({status: 404}));
+  await phone.page.route((address) => isLate(address.pathname.slice(1)), (route) => route.fulfill({status: 404}));
   await phone.start(url);
   await phone.repeat(...gestures);
   await phone.run(2);
@@ -295,7 +296,8 @@ phoneTest('without the music and the promotion pictures the first level plays th
   assert.deepEqual(await startedLevels(phone), [1, 2]);
   assert.equal(await heard(phone, 'music'), 0);
   assert.ok(await heard(phone, 'effects') > 0);
-  assert.equal(phone.logs.filter((line) => line.includes('did not arrive: the server answered with status 404')).length, 5);
+  assert.equal(phone.logs.filter((line) => line.includes('did not arrive: the server answered with status 404')).length,
+    lateFiles.length);
   assert.deepEqual(phone.errors.filter((error) => !error.includes('404')), []);
 });
 
