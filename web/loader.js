@@ -1,10 +1,12 @@
 // Downloads the game, starts it, and tells the player in plain words when that goes wrong.
-// The build fills in the sizes, which a server that compresses does not report.
+// The build fills in the sizes, which a server that compresses does not report, and the asset files that the game
+// fetches after its first frame, each of which the site holds by its own name.
 'use strict';
 
 (() => {
   const downloadBytes = Number('@DOWNLOAD_BYTES@');
   const version = '@VERSION@';
+  const lateFiles = '@LATE_FILES@'.split(',').filter(Boolean).map((path) => ({path, url: `${path.split('/').pop()}?${version}`}));
 
   const element = (id) => document.getElementById(id);
   let receivedBytes = 0;
@@ -67,6 +69,7 @@
       wasmBinary: program,
       getPreloadedPackage: () => assets,
       canvas: element('game'),
+      lateFiles,
       safeArea: element('safe-area'),
       onFirstFrame: () => { element('notice').hidden = true; },
       onFailure: showFailure,

@@ -12,6 +12,7 @@
 #include "platform/reactive/Timers.h"
 #include "platform/reflect/TypeOf.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scene/World.h"
 #include "platform/storage/WriteQueue.h"
@@ -95,6 +96,7 @@ void Runtime::LoadFirstScene(const std::string& name) {
 void Runtime::StepGame() {
     World& world = World::Get();
     WriteQueue::Deliver();
+    Resources::TakeArrivals();
     Scenes::Advance();
     world.StartNewComponents();
     PointerRouter::Dispatch();

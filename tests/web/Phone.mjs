@@ -12,13 +12,30 @@ function takeOverFrames(frameMilliseconds) {
   let waiting = [];
   let now = 0;
   let drawing = false;
-  window.requestAnimationFrame = (callback) => waiting.push(callback);
+  window.requestAnimationFrame = (callback) => {
+    window.firstFrameAsked ??= performance.now();
+    waiting.push(callback);
+  };
   window.wantsFrame = () => waiting.length > 0;
+  /** When each frame began, on the page's clock. */
+  window.frameStarts = [];
   window.runFrames = (count, draw) => {
     drawing = draw;
     for (let i = 0; i < count; ++i) {
+      frameStarts.push(performance.now());
       now += frameMilliseconds;
       waiting.splice(0).forEach((callback) => callback(now));
+    }
+  };
+  // Each frame in a task of its own, as the browser runs them, so that a long task is one frame's.
+  window.runFramesApart = async (count, draw) => {
+    for (let i = 0; i < count; ++i) {
+      await new Promise((resolve) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(null);
+      });
+      runFrames(1, draw);
     }
   };
 
@@ -59,6 +76,8 @@ export class Phone {
   logs = [];
   requests = [];
   frame = 0;
+  /** Whether each frame runs in a task of its own. */
+  framesApart = false;
 
   static async open(browser, device = Phone.device) {
     const phone = new Phone();
@@ -94,12 +113,13 @@ export class Phone {
     this.frame = 0;
   }
 
-  until(condition) {
-    return this.page.waitForFunction(condition, null, {polling: 50});
+  until(condition, argument = null) {
+    return this.page.waitForFunction(condition, argument, {polling: 50});
   }
 
   async runFrames(count, draw = false) {
-    await this.page.evaluate(([count, draw]) => runFrames(count, draw), [count, draw]);
+    await this.page.evaluate(([count, draw, apart]) => (apart ? runFramesApart : runFrames)(count, draw),
+      [count, draw, this.framesApart]);
     this.frame += count;
   }
 

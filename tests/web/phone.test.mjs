@@ -46,10 +46,10 @@ after(async () => {
 });
 
 function phoneTest(name, play, device = Phone.device) {
-  test(name, {timeout: 600_000}, async () => {
+  test(name, {timeout: 600_000}, async (context) => {
     const phone = await Phone.open(browser, device);
     try {
-      await play(phone);
+      await play(phone, context);
     } catch (failure) {
       phone.errors.forEach((error) => console.log(`console: ${error}`));
       throw failure;
@@ -62,6 +62,10 @@ function phoneTest(name, play, device = Phone.device) {
 const playerData = async (phone) => JSON.parse(await phone.file('PlayerData.json'));
 const heard = (phone, kind) => phone.page.evaluate((name) => heard[name], kind);
 
+/** The music and the four pictures of the promotion strip, which come after the first frame. */
+const isLate = (name) => /\.(ogg|png)$/.test(name) && name !== 'icon.png';
+const lateFiles = readdirSync(site).filter(isLate);
+
 async function startedLevels(phone) {
   const events = (await phone.file('Events.jsonl')).trim().split('\n').map((line) => JSON.parse(line));
   return events.filter(({name}) => name === 'play_level').map(({parameters}) => parameters.level_name);
@@ -69,8 +73,47 @@ async function startedLevels(phone) {
 
 test('the download is at most 4 MiB compressed', (context) => {
   const bytes = readdirSync(site).reduce((sum, name) => sum + gzipSync(readFileSync(join(site, name))).length, 0);
-  context.diagnostic(`${(bytes / 2 ** 20).toFixed(2)} MiB`);
+  context.diagnostic(`${(bytes / 2 ** 20).toFixed(2)} MiB, ${(bytes / 1e6).toFixed(2)} MB`);
   assert.ok(bytes <= 4 * 2 ** 20);
+});
+
+test('the server compresses what compresses, for a browser that takes it so, as a static host does', async () => {
+  const fetchFile = (name, acceptEncoding) => fetch(`${url}${name}`, {headers: {'Accept-Encoding': acceptEncoding}});
+  const cases = [
+    ['loader.js', 'gzip, deflate, br', 'gzip'],
+    ['hearthline.data', 'gzip', 'gzip'],
+    ['hearthline.wasm', 'br, gzip;q=0', null],
+    ['hearthline.wasm', 'identity', null],
+    ['icon.png', 'gzip', null],
+  ];
+  for (const [name, acceptEncoding, encoding] of cases) {
+    const response = await fetchFile(name, acceptEncoding);
+    assert.equal(response.headers.get('content-encoding'), encoding, `${name} for ${acceptEncoding}`);
+    // Node's fetch takes the compression off again.
+    assert.ok(Buffer.from(await response.arrayBuffer()).equals(readFileSync(join(site, name))), name);
+  }
+  assert.equal((await fetchFile('../CMakeLists.txt', 'gzip')).status, 404);
+});
+
+phoneTest('the first frame waits for under 2.0 MB as sent, and the music and the promotion come after it', async (phone, context) => {
+  await phone.start(url);
+  const sent = await phone.page.evaluate(() => [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+    .map(({name, transferSize, responseEnd}) => ({name: new URL(name).pathname.slice(1), transferSize, responseEnd})));
+  const bytes = sent.reduce((sum, {transferSize}) => sum + transferSize, 0);
+  const downloaded = Math.max(...sent.filter(({name}) => /^hearthline\./.test(name)).map(({responseEnd}) => responseEnd));
+  const [asked, firstFrame] = await phone.page.evaluate(() => {
+    const start = performance.now();
+    runFrames(1, true);
+    return [firstFrameAsked, performance.now() - start];
+  });
+  context.diagnostic(`${(bytes / 1e6).toFixed(3)} MB before the first frame: ${sent.map(({name, transferSize}) => `${name || 'index.html'} ${transferSize}`).join(', ')}`);
+  context.diagnostic(`the first frame ${(asked - downloaded + firstFrame).toFixed(0)} ms after the data arrived: ${(asked - downloaded).toFixed(0)} ms to start, ${firstFrame.toFixed(0)} ms the frame`);
+  assert.ok(bytes < 2.0e6);
+  assert.deepEqual(sent.filter(({name}) => isLate(name)), []);
+
+  assert.equal(lateFiles.length, 5);
+  await phone.until((names) => names.every((name) => performance.getEntriesByType('resource').some((entry) => entry.name.includes(name))), lateFiles);
+  assert.deepEqual(phone.errors, []);
 });
 
 phoneTest('a new player wins the tutorial by touch and is on level 2 after a reload and in a new tab', async (phone) => {
@@ -157,12 +200,27 @@ phoneTest('a cancelled drag links nothing, and a second finger does not disturb 
   assert.deepEqual(phone.errors, []);
 });
 
-phoneTest('sound waits for a touch, and a hidden tab saves and goes silent', async (phone) => {
+phoneTest('sound waits for a touch, the music for its file too, and a hidden tab saves and goes silent', async (phone) => {
+  let sendMusic;
+  const musicMayCome = new Promise((resolve) => { sendMusic = resolve; });
+  await phone.page.route(/GamePlay\.ogg/, async (route) => {
+    await musicMayCome;
+    await route.continue();
+  });
   await phone.start(url);
   await phone.runFrames(confirmWelcome[0].frame - 1);
   assert.equal(await heard(phone, 'context'), null);
   await phone.repeat(confirmWelcome);
-  await phone.until(() => heard.music > 0 && heard.context.state === 'running');
+  await phone.until(() => heard.context?.state === 'running');
+  await phone.run(1);
+  assert.equal(await heard(phone, 'music'), 0);
+  assert.ok(await heard(phone, 'effects') > 0, 'the button is heard');
+
+  sendMusic();
+  await phone.until(() => {
+    runFrames(1);
+    return heard.music > 0;
+  });
   // The music reaches the page a slice at a time; a slice put in the wrong place leaves a stretch of silence.
   const music = await phone.page.evaluate(() => {
     let silence = 0;
@@ -256,6 +314,74 @@ phoneTest('with storage refused the game plays on and logs it', async (phone) =>
   assert.ok(await heard(phone, 'effects') > before);
   assert.ok(phone.errors.some((error) => error.includes('Cannot write PlayerData.json')));
   assert.deepEqual(phone.errors.filter((error) => !error.includes('refused')), []);
+});
+
+phoneTest('without the music and the promotion pictures the first level plays through its win, in silence', async (phone) => {
+  await phone.page.route((address) => isLate(address.pathname.slice(1)), (route) => route.fulfill({status: 404}));
+  await phone.start(url);
+  await phone.repeat(...gestures);
+  await phone.run(2);
+
+  assert.deepEqual(await startedLevels(phone), [1, 2]);
+  assert.equal(await heard(phone, 'music'), 0);
+  assert.ok(await heard(phone, 'effects') > 0);
+  assert.equal(phone.logs.filter((line) => line.includes('did not arrive: the server answered with status 404')).length,
+    lateFiles.length);
+  assert.deepEqual(phone.errors.filter((error) => !error.includes('404')), []);
+});
+
+phoneTest('after loading, no task holds the page for 50 ms or more through the first level', async (phone, context) => {
+  await phone.page.addInitScript(() => {
+    window.longTasks = [];
+    const note = (list) => longTasks.push(...list.getEntries().map(({startTime, duration}) => ({startTime, duration})));
+    new PerformanceObserver(note).observe({type: 'longtask'});
+  });
+  // Drawing is left out: the software driver here takes longer than a frame for a picture, where the game's own work
+  // is what is measured.
+  phone.framesApart = true;
+  await phone.start(url);
+  await phone.runFrames(1);
+  const loaded = await phone.page.evaluate(() => performance.now());
+  await phone.repeat(...gestures);
+  await phone.run(2);
+
+  const [longTasks, frameStarts] = await phone.page.evaluate(() => [longTasks, frameStarts]);
+  const tasks = longTasks.filter(({startTime}) => startTime >= loaded).map(({startTime, duration}) =>
+    ({duration, frame: frameStarts.findLastIndex((start) => start <= startTime) + 1}));
+  for (const {duration, frame} of tasks) context.diagnostic(`${duration} ms in frame ${frame}`);
+  assert.deepEqual(tasks, []);
+  assert.deepEqual(phone.errors, []);
+});
+
+// A shared machine now and then takes the processor from the page for a few ms, whatever it runs: a busy loop of
+// 0.5 ms has been seen to last 12 ms here. Such a pause only ever lengthens a slice, so of a few loads the one
+// disturbed least tells what the game does. A processor six times slower, as a slow phone's, is emulated by pausing
+// the page a few ms at a time and letting it run at full speed in between, which lengthens many slices whatever their
+// size, and spares some; the median tells there. It has come to 0.5 to 1.2 ms, and with half a second of sound a
+// frame, as the music once came, to 2.4 to 3.3 ms.
+phoneTest('the music reaches the page in slices of under 2 ms, each in its frame, also on a slow processor', async (phone, context) => {
+  const decode = async (slowdown) => {
+    await phone.device.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+    await phone.start(url);
+    await phone.until(() => {
+      runFrames(10);
+      const count = performance.getEntriesByName('sound decoding').length;
+      const settled = count > 0 && count === window.slicesBefore;
+      window.slicesBefore = count;
+      return settled;
+    });
+    const slices = await phone.page.evaluate(() => performance.getEntriesByName('sound decoding').map(({duration}) => duration));
+    slices.sort((a, b) => a - b);
+    const [median, longest] = [slices[slices.length >> 1], slices.at(-1)];
+    context.diagnostic(`${slowdown} times slower: ${slices.length} slices, the median ${median.toFixed(1)} ms, the longest ${longest.toFixed(1)} ms`);
+    return {median, longest};
+  };
+
+  const longest = [];
+  for (let lap = 0; lap < 5; ++lap) longest.push((await decode(1)).longest);
+  assert.ok(Math.min(...longest) < 2, `the longest slices of the loads: ${longest.join(', ')} ms`);
+  const {median} = await decode(6);
+  assert.ok(median < 1.8, `the median slice on a slow processor: ${median} ms`);
 });
 
 phoneTest('the time service is asked through the browser', async (phone) => {

@@ -168,8 +168,10 @@ void FirstPlays(benchmark::State& state) {
         }
         music = DecodingWhole(*clips.music);
     }
-    Figures::Note({"the longest that decoding for the browser holds a frame of play, natively", longestSlice, "ms",
-                   kSliceTarget, 2});
+    // The browser's speaker decodes slices until half a millisecond of the frame has gone, so a frame is held for
+    // that and at most one slice more.
+    Figures::Note(
+        {"the longest slice that decoding for the browser takes, natively", longestSlice, "ms", kSliceTarget, 2});
     Figures::Note({"  decoding the effects as they load", effects, "ms", {}, 1});
     Figures::Note(
         {fmt::format("  the first play of the music ({:.0f} s) as it was, decoding it whole", clips.music->seconds),

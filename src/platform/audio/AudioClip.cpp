@@ -30,4 +30,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadAsset(const std::string& path) {
     }
 }
 
+std::shared_ptr<AudioClip> AudioClip::StandIn(const std::string& path) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path;
+    return clip;
+}
+
 }  // namespace hearthline

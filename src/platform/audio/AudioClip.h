@@ -22,6 +22,9 @@ struct AudioClip {
     DecodedSound samples;
 
     static std::shared_ptr<AudioClip> LoadAsset(const std::string& path);
+    /// A silent clip without bytes or samples, while the sound is on its way.
+    static std::shared_ptr<AudioClip> StandIn(const std::string& path);
+    bool IsArriving() const { return !sound && !samples; }
 };
 
 }  // namespace hearthline

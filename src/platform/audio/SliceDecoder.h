@@ -12,9 +12,9 @@ class SliceDecoder {
 public:
     /// A sound may last this long at most, since a whole one may be held in memory.
     static constexpr double kLongestSeconds = 180;
-    /// What a frame can afford: half a second of sound, which native code decodes in about a millisecond. The
-    /// music then arrives within two seconds of being loaded, before most players first touch the screen.
-    static constexpr size_t kSliceFrames = kSampleRate / 2;
+    /// 16 ms of sound, which native code decodes in about 0.03 ms: small enough that a decoder which stops once its
+    /// time is up overruns that time by little, also on a slow phone.
+    static constexpr size_t kSliceFrames = 512;
 
     /// Throws as `OggStream` does, and when the sound is longer than `kLongestSeconds`.
     explicit SliceDecoder(EncodedSound sound);

@@ -40,6 +40,9 @@ public:
     virtual std::uint64_t RandomSeed() const;
     /// The bytes of a file in the asset folders.
     virtual std::optional<std::string> ReadAsset(const std::string& path) const = 0;
+    /// Whether the file of an asset, named by its path without the extension, is still on its way, as what the first
+    /// frames do not show is in the browser. Once it is not, the file is there or never comes.
+    virtual bool IsAssetArriving(const std::string& /*path*/) const { return false; }
 
     virtual FileStore& Files() = 0;
     virtual SoundOutput& Sound() = 0;

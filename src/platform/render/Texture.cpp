@@ -87,6 +87,12 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
     }
 }
 
+std::shared_ptr<Texture> Texture::StandIn(const std::string& path) {
+    auto texture = std::make_shared<Texture>(1, 1);
+    texture->name = path;
+    return texture;
+}
+
 void Texture::SetOptions(TextureOptions options) {
     _options = options;
     _revision.Advance();

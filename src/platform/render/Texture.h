@@ -48,6 +48,8 @@ public:
 
     /// Reads "<path>.mips", or else "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
+    /// A clear pixel, while the picture is on its way.
+    static std::shared_ptr<Texture> StandIn(const std::string& path);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

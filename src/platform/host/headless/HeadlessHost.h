@@ -7,6 +7,7 @@
 #include "platform/net/Download.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::vector<std::string> assetFolders = BuildAssetFolders();
     /// Files by path that are found before those in the folders.
     std::map<std::string, std::string> assets;
+    /// The assets, by path without the extension, whose files are on their way.
+    std::set<std::string> arrivingAssets;
     HeadlessStore files;
     SoundRecorder sound;
 
@@ -47,6 +50,7 @@ public:
     DateTime LocalNow() const override { return now; }
     std::uint64_t RandomSeed() const override { return seed; }
     std::optional<std::string> ReadAsset(const std::string& path) const override;
+    bool IsAssetArriving(const std::string& path) const override { return arrivingAssets.contains(path); }
 
     FileStore& Files() override { return files; }
     SoundOutput& Sound() override { return sound; }

@@ -22,6 +22,11 @@ int BrowserReadFile(const char* name);
 int BrowserWriteFile(const char* name, const char* bytes, size_t count);
 void BrowserRemoveFile(const char* name);
 
+/// The asset files that the first frame does without, by their paths in the asset folders, one a line.
+int BrowserLateFiles();
+/// Fetches them into the folder /late, and calls HearthlineFileSettled with each once it is there or has failed.
+void BrowserFetchLateFiles();
+
 int BrowserStartDownload(const char* url, size_t maxBytes);
 /// Negative while the download runs, else the length of its body or, when it has failed, its error text.
 int BrowserPollDownload(int id, bool* failed);
@@ -33,4 +38,7 @@ void BrowserFillSound(const char* name, size_t firstFrame, const float* samples,
 void BrowserStartVoice(int id, const char* name, float volume, bool loop);
 void BrowserSetVoiceVolume(int id, float volume);
 void BrowserStopVoice(int id);
+
+/// Shows the time from `startMilliseconds`, on the page's clock, as `name` in the browser's profile.
+void BrowserMeasure(const char* name, double startMilliseconds);
 }

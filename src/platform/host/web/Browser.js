@@ -212,6 +212,37 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // What the first frame does without comes after it, each file as it is on the site.
+  $Late__deps: ['$FS', '$Handover', '$Page'],
+  $Late: {
+    fetch: function(file) {
+      const path = '/late/' + file.path;
+      return fetch(file.url)
+        .then((response) => {
+          if (!response.ok) throw new Error('the server answered with status ' + response.status);
+          return response.arrayBuffer();
+        })
+        .then((body) => {
+          FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+          FS.writeFile(path, new Uint8Array(body));
+        })
+        .catch((error) => console.warn(file.path + ' did not arrive: ' + error.message))
+        .then(() => {
+          if (!Page.stopped) _HearthlineFileSettled(Handover.offer(file.path));
+        });
+    },
+  },
+
+  BrowserLateFiles__deps: ['$Handover'],
+  BrowserLateFiles: function() {
+    return Handover.offer((Module['lateFiles'] || []).map((file) => file.path).join('\n'));
+  },
+
+  BrowserFetchLateFiles__deps: ['$Late'],
+  BrowserFetchLateFiles: function() {
+    (Module['lateFiles'] || []).forEach(Late.fetch);
+  },
+
   $Downloads: {
     running: {},
     lastId: 0,
@@ -333,5 +364,9 @@ mergeInto(LibraryManager.library, {
     Speaker.setVolume(voice, 0);
     if (voice.source) voice.source.stop(Speaker.context.currentTime + 5 * Speaker.glideSeconds);
     delete Speaker.voices[id];
+  },
+
+  BrowserMeasure: function(name, startMilliseconds) {
+    performance.measure(UTF8ToString(name), {start: startMilliseconds});
   },
 });

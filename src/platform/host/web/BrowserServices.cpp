@@ -3,6 +3,8 @@
 #include "platform/audio/SoundFormat.h"
 #include "platform/host/web/Browser.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 
 namespace hearthline {
@@ -63,9 +65,10 @@ void BrowserSpeaker::Start(const Voice& voice) {
     const std::string& name = voice.clip.name;
     // A clip made in code has not been prepared.
     Prepare(voice.clip);
+    // A loop whose file is still on its way waits for it too, where an effect would come too late to mean anything.
     if (_ready.contains(name)) {
         BrowserStartVoice(voice.id, name.c_str(), voice.volume, voice.loop);
-    } else if (IsArriving(name)) {
+    } else if (IsArriving(name) || (voice.loop && voice.clip.IsArriving())) {
         _waiting.push_back({voice.id, name, voice.volume, voice.loop});
     }
 }
@@ -82,9 +85,16 @@ void BrowserSpeaker::Stop(int id) {
     BrowserStopVoice(id);
 }
 
-void BrowserSpeaker::DecodeSlice() {
+void BrowserSpeaker::Decode() {
     if (_arriving.empty()) return;
 
+    // The page's clock, since a phone may decode several times slower than a desktop.
+    const double start = emscripten_get_now();
+    while (!_arriving.empty() && emscripten_get_now() - start < kFrameMilliseconds) DecodeSlice();
+    BrowserMeasure("sound decoding", start);
+}
+
+void BrowserSpeaker::DecodeSlice() {
     Arriving& arriving = _arriving.front();
     const size_t first = arriving.decoder.Position();
     const std::span<const float> slice = arriving.decoder.Next(SliceDecoder::kSliceFrames);

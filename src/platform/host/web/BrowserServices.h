@@ -27,17 +27,21 @@ public:
 };
 
 /// Sound through Web Audio. Every clip reaches the page before it is first played: a short one as it is loaded, a
-/// long one a slice a frame, since decoding it whole would hold a frame up. A start of a clip that is still on its
-/// way waits for it.
+/// long one a little in each frame, since decoding it whole would hold a frame up. A loop that is started before its
+/// clip has reached the page waits for it.
 class BrowserSpeaker : public SoundOutput {
 public:
+    /// What decoding may take of a frame, on the page's clock. The music then arrives within about two seconds of
+    /// being loaded on a desktop, and within ten on a slow phone.
+    static constexpr double kFrameMilliseconds = 0.5;
+
     void Prepare(const AudioClip& clip) override;
     void Start(const Voice& voice) override;
     void SetVolume(int id, float volume) override;
     void Stop(int id) override;
 
-    /// Hands the page the next slice of a clip that is on its way; once a frame.
-    void DecodeSlice();
+    /// Hands the page slices of the clips that are on their way for about `kFrameMilliseconds`; once a frame.
+    void Decode();
 
 private:
     struct Arriving {
@@ -52,6 +56,7 @@ private:
         bool loop = false;
     };
 
+    void DecodeSlice();
     bool IsArriving(const std::string& name) const;
 
     std::set<std::string> _ready;

@@ -9,6 +9,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace hearthline {
@@ -42,12 +44,23 @@ WebHost& RunningHost() {
     return static_cast<WebHost&>(Host::Current());
 }
 
+std::string WithoutExtension(std::string_view file) {
+    return std::string(file.substr(0, file.rfind('.')));
+}
+
 }  // namespace
 
 WebHost::WebHost() {
     Log::SetSink(&WriteToConsole);
     OpenGraphics();
     _renderer.emplace();
+
+    const std::string late = TakeBrowserText(BrowserLateFiles());
+    for (std::size_t start = 0; start < late.size();) {
+        const std::size_t end = std::min(late.find('\n', start), late.size());
+        if (end > start) _arriving.insert(WithoutExtension(std::string_view(late).substr(start, end - start)));
+        start = end + 1;
+    }
 }
 
 void WebHost::Run() {
@@ -61,8 +74,9 @@ void WebHost::RunFrame(double now) {
     } catch (const StartError& error) {
         return Fail(error.what());
     }
-    _speaker.DecodeSlice();
+    _speaker.Decode();
     Guarded([this] { _renderer->Draw(screenSize.x, screenSize.y); });
+    if (!std::exchange(_fetchesLateFiles, true)) BrowserFetchLateFiles();
 }
 
 void WebHost::Fail(const std::string& message) {
@@ -70,7 +84,11 @@ void WebHost::Fail(const std::string& message) {
 }
 
 std::optional<std::string> WebHost::ReadAsset(const std::string& path) const {
-    return ReadFromFolders({"/authored", "/generated"}, path);
+    return ReadFromFolders({"/authored", "/generated", "/late"}, path);
+}
+
+void WebHost::SettleFile(const std::string& file) {
+    _arriving.erase(WithoutExtension(file));
 }
 
 std::unique_ptr<Download> WebHost::StartDownload(const std::string& url, size_t maxBytes) {
@@ -128,6 +146,10 @@ EMSCRIPTEN_KEEPALIVE void HearthlineKey(int character) {
         if (code == character) input.PressKey(key);
     }
     if (character >= ' ' && character <= '~') input.Type(std::string(1, static_cast<char>(character)));
+}
+
+EMSCRIPTEN_KEEPALIVE void HearthlineFileSettled(int length) {
+    RunningHost().SettleFile(TakeBrowserText(length));
 }
 
 /// A hidden page gets no more frames and may be closed without another word.

@@ -5,6 +5,7 @@
 #include "platform/render/Renderer.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace hearthline {
@@ -23,6 +24,9 @@ public:
     static void Fail(const std::string& message);
 
     std::optional<std::string> ReadAsset(const std::string& path) const override;
+    bool IsAssetArriving(const std::string& path) const override { return _arriving.contains(path); }
+    /// The page has put the file in place, or has given up on it.
+    void SettleFile(const std::string& file);
     FileStore& Files() override { return _files; }
     SoundOutput& Sound() override { return _speaker; }
     std::unique_ptr<Download> StartDownload(const std::string& url, size_t maxBytes) override;
@@ -35,6 +39,9 @@ private:
     BrowserSpeaker _speaker;
     std::optional<Renderer> _renderer;
     std::optional<double> _lastFrame;
+    /// Assets by path without the extension.
+    std::set<std::string> _arriving;
+    bool _fetchesLateFiles = false;
 };
 
 }  // namespace hearthline
