@@ -48,21 +48,36 @@ Rect Grown(const Rect& rect, float least) {
     return {low.x, low.y, size.x, size.y};
 }
 
-/// Moves two overlapping boxes apart, each by half, along the axis on which they overlap less, but no box so far that
-/// it leaves its own house's middle.
-void Part(Rect& a, Rect& b, Vec2 middleOfA, Vec2 middleOfB) {
+/// Gives up to `by` of a box's side that faces another along an axis, keeping at least `least` of its size.
+float Shrink(Rect& box, int axis, bool facesHigh, float by, float least) {
+    float& low = axis == 0 ? box.x : box.y;
+    float& size = axis == 0 ? box.width : box.height;
+    const float given = std::clamp(size - least, 0.0F, by);
+    size -= given;
+    if (!facesHigh) low += given;
+    return given;
+}
+
+/// Parts two overlapping boxes along the axis on which they overlap less: each first gives up what it has beyond what
+/// a finger needs, then each moves away by half of what is left, but never so far that it leaves its own house's
+/// middle.
+void Part(Rect& a, Rect& b, Vec2 middleOfA, Vec2 middleOfB, float least) {
     const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
     if (overlap.x <= 0 || overlap.y <= 0) return;
 
     const int axis = overlap.x < overlap.y ? 0 : 1;
-    const float aFirst = a.Center()[axis] < b.Center()[axis] ? 1.0F : -1.0F;
-    const float half = overlap[axis] / 2;
+    const bool aFirst = a.Center()[axis] < b.Center()[axis];
+    float left = overlap[axis];
+    left -= Shrink(a, axis, aFirst, left / 2, least);
+    left -= Shrink(b, axis, !aFirst, left, least);
+    left -= Shrink(a, axis, aFirst, left, least);
+    if (left <= 0) return;
+
+    const float away = aFirst ? -left / 2 : left / 2;
     float& aLow = axis == 0 ? a.x : a.y;
     float& bLow = axis == 0 ? b.x : b.y;
-    const float aSize = a.Size()[axis];
-    const float bSize = b.Size()[axis];
-    aLow = std::clamp(aLow - aFirst * half, middleOfA[axis] - aSize, middleOfA[axis]);
-    bLow = std::clamp(bLow + aFirst * half, middleOfB[axis] - bSize, middleOfB[axis]);
+    aLow = std::clamp(aLow + away, middleOfA[axis] - a.Size()[axis], middleOfA[axis]);
+    bLow = std::clamp(bLow - away, middleOfB[axis] - b.Size()[axis], middleOfB[axis]);
 }
 
 }  // namespace
@@ -176,16 +191,18 @@ void GameBoard::ClearTrail() const {
 }
 
 std::vector<Rect> GameBoard::HouseTargets() const {
+    const float least = kLeastTargetDp * Screen::PixelsPerDp();
     std::vector<Rect> targets;
     std::vector<Vec2> middles;
     for (const Ref<HouseView>& house : Houses) {
         const Rect seen = Seen(*house, *mainCamera);
-        targets.push_back(Grown(seen, kLeastTargetDp * Screen::PixelsPerDp()));
+        targets.push_back(Grown(seen, least));
         middles.push_back(seen.Center());
     }
     for (int round = 0; round < kPartings; ++round) {
         for (std::size_t a = 0; a < targets.size(); ++a) {
-            for (std::size_t b = a + 1; b < targets.size(); ++b) Part(targets[a], targets[b], middles[a], middles[b]);
+            for (std::size_t b = a + 1; b < targets.size(); ++b)
+                Part(targets[a], targets[b], middles[a], middles[b], least);
         }
     }
     return targets;
