@@ -25,7 +25,7 @@ constexpr float kTrailLift = 2;
 /// The least that a finger is given of a house, each way.
 constexpr float kLeastTargetDp = 48;
 /// How many times overlapping targets are parted, for parting two may push one onto a third.
-constexpr int kPartings = 8;
+constexpr int kPartings = 32;
 
 /// The box on the screen around the house's pick volume.
 Rect Seen(const HouseView& house, const Camera& camera) {
