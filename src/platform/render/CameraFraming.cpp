@@ -50,17 +50,15 @@ void CameraFraming::Frame() {
     if (!_madeRotation) _madeRotation = GetTransform().Rotation();
 
     const bool isOnItsSide = Screen::IsOnItsSide(_framedScreen, _framedInsets);
+    _room = RoomFor(isOnItsSide);
     Quat rotation = *_madeRotation;
-    Fit fit = FitWith(rotation, isOnItsSide, from, to);
-    _isTurned = false;
+    Fit fit = FitWith(rotation, from, to);
     if (isOnItsSide && turnOnItsSide) {
         // Turned so, the near end of the box comes to the screen's right.
         const Quat turned = glm::angleAxis(glm::radians(kQuarterTurn), Vec3(0, 1, 0)) * *_madeRotation;
         const bool hasTurnedBox = turnedFrom != Vec3(0) || turnedTo != Vec3(0);
-        const Fit turnedFit =
-            FitWith(turned, isOnItsSide, hasTurnedBox ? turnedFrom : from, hasTurnedBox ? turnedTo : to);
-        _isTurned = turnedFit.distance < fit.distance;
-        if (_isTurned) {
+        const Fit turnedFit = FitWith(turned, hasTurnedBox ? turnedFrom : from, hasTurnedBox ? turnedTo : to);
+        if (turnedFit.distance < fit.distance) {
             rotation = turned;
             fit = turnedFit;
         }
@@ -69,10 +67,7 @@ void CameraFraming::Frame() {
     GetTransform().SetPosition(fit.position);
 }
 
-CameraFraming::Fit CameraFraming::FitWith(Quat rotation, bool isOnItsSide, Vec3 low, Vec3 high) const {
-    const Ref<Camera> camera = GetComponent<Camera>();
-    const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
-    const float slopePerPixel = 2 * slope / std::max(_framedScreen.y, 1.0F);
+Rect CameraFraming::RoomFor(bool isOnItsSide) const {
     const float pixelsPerUnit = Canvas::PixelsPerUnitFor(layoutSize);
     const float topUnits = isOnItsSide && landscapeTopMargin >= 0 ? landscapeTopMargin : topMargin;
     const float bottomUnits = isOnItsSide && landscapeBottomMargin >= 0 ? landscapeBottomMargin : bottomMargin;
@@ -80,6 +75,17 @@ CameraFraming::Fit CameraFraming::FitWith(Quat rotation, bool isOnItsSide, Vec3 
     const float bottom = bottomUnits * pixelsPerUnit + _framedInsets.bottom;
     const float left = (isOnItsSide ? landscapeLeftMargin : 0) * pixelsPerUnit + _framedInsets.left;
     const float right = (isOnItsSide ? landscapeRightMargin : 0) * pixelsPerUnit + _framedInsets.right;
+    return {left, bottom, _framedScreen.x - left - right, _framedScreen.y - bottom - top};
+}
+
+CameraFraming::Fit CameraFraming::FitWith(Quat rotation, Vec3 low, Vec3 high) const {
+    const Ref<Camera> camera = GetComponent<Camera>();
+    const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
+    const float slopePerPixel = 2 * slope / std::max(_framedScreen.y, 1.0F);
+    const float left = _room.x;
+    const float bottom = _room.y;
+    const float right = _framedScreen.x - _room.Max().x;
+    const float top = _framedScreen.y - _room.Max().y;
     const float across = slope * camera->Aspect();
     Wedge sideways(left * slopePerPixel - across, across - right * slopePerPixel);
     Wedge upright(bottom * slopePerPixel - slope, slope - top * slopePerPixel);

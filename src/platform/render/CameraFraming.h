@@ -34,8 +34,8 @@ public:
 
     void OnEnable() override { Frame(); }
 
-    /// Whether the camera is turned a quarter from where it was made.
-    bool IsTurned() const { return _isTurned; }
+    /// The screen between the margins, in pixels from the bottom left, where nothing of the HUD lies.
+    Rect Room() const { return _room; }
 
 private:
     /// Where the camera sees the box whole with a rotation, and how far in front of it the box's middle lies.
@@ -46,13 +46,14 @@ private:
 
     void Update() override;
     void Frame();
-    Fit FitWith(Quat rotation, bool isOnItsSide, Vec3 low, Vec3 high) const;
+    Rect RoomFor(bool isOnItsSide) const;
+    Fit FitWith(Quat rotation, Vec3 low, Vec3 high) const;
 
     Vec2 _framedScreen;
     Insets _framedInsets;
     float _framedDensity = 0;
     std::optional<Quat> _madeRotation;
-    bool _isTurned = false;
+    Rect _room;
 
     DESCRIBE(CameraFraming, Component, from, to, layoutSize, topMargin, bottomMargin, landscapeTopMargin,
              landscapeBottomMargin, landscapeLeftMargin, landscapeRightMargin, turnOnItsSide, turnedFrom, turnedTo)
