@@ -24,6 +24,8 @@ using QuorlExtensions::CopyXZ;
 constexpr float kTrailLift = 2;
 /// The least that a finger is given of a house, each way.
 constexpr float kLeastTargetDp = 48;
+/// A house's middle keeps at least this share of its target on each side, so that a press on the house is its own.
+constexpr float kLeastAround = 0.3F;
 /// How many times overlapping targets are parted, for parting two may push one onto a third.
 constexpr int kPartings = 32;
 
@@ -59,8 +61,8 @@ float Shrink(Rect& box, int axis, bool facesHigh, float by, float least) {
 }
 
 /// Parts two overlapping boxes along the axis on which they overlap less: each first gives up what it has beyond what
-/// a finger needs, then each moves away by half of what is left, but never so far that it leaves its own house's
-/// middle.
+/// a finger needs, then each moves away by half of what is left, but never so far that its own house's middle comes
+/// nearer to its edge than `kLeastAround` of it.
 void Part(Rect& a, Rect& b, Vec2 middleOfA, Vec2 middleOfB, float least) {
     const Vec2 overlap = glm::min(a.Max(), b.Max()) - glm::max(a.Min(), b.Min());
     if (overlap.x <= 0 || overlap.y <= 0) return;
@@ -76,8 +78,10 @@ void Part(Rect& a, Rect& b, Vec2 middleOfA, Vec2 middleOfB, float least) {
     const float away = aFirst ? -left / 2 : left / 2;
     float& aLow = axis == 0 ? a.x : a.y;
     float& bLow = axis == 0 ? b.x : b.y;
-    aLow = std::clamp(aLow + away, middleOfA[axis] - a.Size()[axis], middleOfA[axis]);
-    bLow = std::clamp(bLow - away, middleOfB[axis] - b.Size()[axis], middleOfB[axis]);
+    aLow = std::clamp(aLow + away, middleOfA[axis] - a.Size()[axis] * (1 - kLeastAround),
+                      middleOfA[axis] - a.Size()[axis] * kLeastAround);
+    bLow = std::clamp(bLow - away, middleOfB[axis] - b.Size()[axis] * (1 - kLeastAround),
+                      middleOfB[axis] - b.Size()[axis] * kLeastAround);
 }
 
 }  // namespace
