@@ -44,6 +44,9 @@ void AppendDots(std::string& text, int usable, int used) {
 
 /// Between a count moved aside and what it is moved from, in canvas units.
 constexpr float kCountGap = 4;
+/// A house drawn narrower than this, in canvas units, has its count shrunk in proportion, to no less than the least.
+constexpr float kWidthForWholeCount = 90;
+constexpr float kLeastCountScale = 0.6F;
 /// The obstacle's index of a pond.
 constexpr int kPond = 2;
 /// The points of an obstacle that a count must keep off lie this far apart, in board units.
@@ -103,9 +106,11 @@ Area Body(const HouseView& house, const Camera& camera, Vec2 canvasSize) {
 /// What the count's label covers, about the point that it is pinned to.
 Area TextArea(const TextBindingFrom3DToCanvas& label) {
     const RectTransform& rect = *label.text->GetRectTransform();
-    const Vec2 scale(label.text->GetTransform().LocalScale());
+    const Vec2 outer(label.GetTransform().LocalScale());
+    const Vec2 scale = Vec2(label.text->GetTransform().LocalScale()) * outer;
     const Rect local = rect.LocalRect();
-    return {rect.AnchoredPosition() + local.Min() * scale, rect.AnchoredPosition() + local.Max() * scale};
+    return {rect.AnchoredPosition() * outer + local.Min() * scale,
+            rect.AnchoredPosition() * outer + local.Max() * scale};
 }
 
 /// Where the count of another house lies now.
@@ -158,6 +163,8 @@ void HouseView::EnableHouse(bool on) {
     if (!on) return;
 
     textBindingFrom3DToCanvas = ScreenRoot()->RentText();
+    // A label rented anew takes its size and side from this house.
+    _countSetting = 0;
     UpdateText();
 }
 
@@ -183,6 +190,10 @@ void HouseView::LateUpdate() {
     _countSetting = setting;
     const Camera& camera = *_board->mainCamera;
     const Vec2 canvasSize = hearthline::ScreenRoot::CanvasSize();
+    // On a board drawn small the count shrinks with the houses, so that it still finds room beside them.
+    const float width = Body(*this, camera, canvasSize).high.x - Body(*this, camera, canvasSize).low.x;
+    const float scale = std::clamp(width / kWidthForWholeCount, kLeastCountScale, 1.0F);
+    textBindingFrom3DToCanvas->GetTransform().SetLocalScale(Vec3(scale, scale, 1));
     textBindingFrom3DToCanvas->UpdatePos(camera, roof->GetTransform().Position(), canvasSize, Vec2(0));
     _countShift = CountShift(camera, canvasSize);
     textBindingFrom3DToCanvas->UpdatePos(camera, roof->GetTransform().Position(), canvasSize, _countShift);

@@ -72,8 +72,8 @@ TEST_F(CampaignTest, TidyingMovesAHouseOutFromBehindAnotherOnAPhone) {
     survey.SeenOn(phone);
     std::vector<std::string> faults;
     survey.Flaws(Survey::PlacesOf(level), &faults);
-    // The two lower counts, with no room over their roofs, stand on their houses, and the link 1-2 shows past them.
-    EXPECT_THAT(faults, testing::ElementsAre("the link 0-1 hides behind its houses on a phone"));
+    EXPECT_THAT(faults, testing::ElementsAre("the link 0-1 hides behind its houses on a phone",
+                                             "the link 1-2 hides behind its houses on a phone"));
 
     ASSERT_TRUE(Tidy(level, arena->Shapes(), 1, &phone));
     EXPECT_EQ(survey.Flaws(Survey::PlacesOf(level)), 0);
