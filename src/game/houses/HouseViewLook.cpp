@@ -46,7 +46,7 @@ void AppendDots(std::string& text, int usable, int used) {
 constexpr float kCountGap = 4;
 /// A house drawn narrower than this, in canvas units, has its count shrunk in proportion, to no less than the least.
 constexpr float kWidthForWholeCount = 90;
-constexpr float kLeastCountScale = 0.6F;
+constexpr float kLeastCountScale = 0.7F;
 /// The obstacle's index of a pond.
 constexpr int kPond = 2;
 /// The points of an obstacle that a count must keep off lie this far apart, in board units.
