@@ -22,7 +22,7 @@ TEST_F(CampaignEndTest, AGivenLevelIsPlayedInPlaceOfAnyOther) {
 
     EXPECT_EQ(
         State("houses"),
-        R"([{"color":1,"quantity":7,"links":[],"box":[230,403,80,102]},{"color":0,"quantity":2,"links":[],"box":[231,260,77,97]}])");
+        R"([{"color":1,"quantity":7,"links":[],"box":[230,396,80,102]},{"color":0,"quantity":2,"links":[],"box":[231,253,77,98]}])");
 }
 
 }  // namespace
