@@ -6,6 +6,7 @@
 #include "game/houses/Owner.h"
 #include "game/hud/TextBindingFrom3DToCanvas.h"
 #include "platform/canvas/text/Text.h"
+#include "platform/core/Static.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFraming.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace hearthline {
@@ -50,7 +52,7 @@ constexpr float kLeastCountScale = 0.7F;
 /// The obstacle's index of a pond.
 constexpr int kPond = 2;
 /// The points of an obstacle that a count must keep off lie this far apart, in board units.
-constexpr float kObstacleStep = 0.5F;
+constexpr float kObstacleStep = 1;
 
 /// A rectangle of the canvas, in its units from the bottom left.
 struct Area {
@@ -74,15 +76,30 @@ Vec2 OnCanvas(const Camera& camera, Vec3 world, Vec2 canvasSize) {
     return Vec2(camera.WorldToViewportPoint(world)) * canvasSize;
 }
 
-/// The box around a mesh, in its own space.
+/// The box around a mesh in its own space, which is kept while the mesh is unchanged.
+struct MeshBounds {
+    std::weak_ptr<int> mesh;
+    int revision = 0;
+    Vec3 low;
+    Vec3 high;
+};
+
+Static<std::vector<MeshBounds>> meshBounds;
+
 std::pair<Vec3, Vec3> Bounds(const Mesh& mesh) {
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high(std::numeric_limits<float>::lowest());
-    for (const Vertex& vertex : mesh.GetGeometry().vertices) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
+    const std::shared_ptr<int>& identity = mesh.GetRevision().Number();
+    std::erase_if(meshBounds, [](const MeshBounds& known) { return known.mesh.expired(); });
+    for (const MeshBounds& known : meshBounds) {
+        if (known.mesh.lock() == identity && known.revision == *identity) return {known.low, known.high};
     }
-    return {low, high};
+
+    MeshBounds& bounds = meshBounds.emplace_back(MeshBounds{
+        identity, *identity, Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())});
+    for (const Vertex& vertex : mesh.GetGeometry().vertices) {
+        bounds.low = glm::min(bounds.low, vertex.position);
+        bounds.high = glm::max(bounds.high, vertex.position);
+    }
+    return {bounds.low, bounds.high};
 }
 
 /// The house's storeys and roof on the canvas.
