@@ -32,7 +32,9 @@ TEST_F(LevelOptionTest, ALineOfTheDatabaseIsPlayedAfterTheCampaignWithTheCommonV
     Play("until ready true 30");
 
     EXPECT_EQ(State("level"), std::to_string(levels));
-    EXPECT_EQ(State("houses"), R"([{"color":1,"quantity":12,"links":[]},{"color":2,"quantity":4,"links":[]}])");
+    EXPECT_EQ(
+        State("houses"),
+        R"([{"color":1,"quantity":12,"links":[],"box":[227,546,85,114]},{"color":2,"quantity":4,"links":[],"box":[231,253,77,98]}])");
     const GameBoard& board = *GameProbe::Board();
     EXPECT_EQ(board.tutIndex, GameBoard::kNoTutorial);
     EXPECT_EQ(board.Houses[1]->houseData.humanSpeed, 4.5F);

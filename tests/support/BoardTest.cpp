@@ -1,7 +1,10 @@
 #include "support/BoardTest.h"
 
 #include "framework/events/SubjectController.h"
+#include "game/hud/TextBindingFrom3DToCanvas.h"
+#include "platform/canvas/text/Text.h"
 #include "platform/render/Camera.h"
+#include "ui/layout/DrawnBox.h"
 
 namespace hearthline {
 
@@ -45,6 +48,14 @@ HumanView& BoardTest::SendOne(int from, int to) {
 
 Vec2 BoardTest::OnScreen(float x, float z) {
     return Board().mainCamera->WorldToScreenPoint({x, 0, z});
+}
+
+Rect BoardTest::CountGlyphs(const HouseView& house) {
+    Label& text = *house.textBindingFrom3DToCanvas->text;
+    // The label's rectangle is wider than its letters, which hang from its top.
+    const Rect drawn = DrawnBox(text.Object()).value();
+    const Vec2 size = text.PreferredSize() * drawn.Size() / text.GetRectTransform()->LocalRect().Size();
+    return {drawn.Center().x - size.x / 2, drawn.Max().y - size.y, size.x, size.y};
 }
 
 }  // namespace hearthline

@@ -42,6 +42,8 @@ protected:
     static HumanView& SendOne(int from, int to);
     static std::vector<Ref<HumanView>> People() { return Scenes::FindComponents<HumanView>(); }
     static Vec2 OnScreen(float x, float z);
+    /// The box on the screen, in pixels from the bottom left, around the letters and dots of the house's count.
+    static Rect CountGlyphs(const HouseView& house);
 
     /// Whether the popup that takes clicks is of this class.
     template <class Popup>

@@ -69,7 +69,7 @@ bool Cuts(const GameBoard& board, const Swipe& swipe, const HouseView& from, con
 
 /// The number of links that the swipe cuts; none if it fails to cut the one that it is meant for.
 std::optional<int> Toll(const GameBoard& board, const Swipe& swipe, const HouseView& from, const HouseView& to) {
-    const Ref<HouseView> pressed = board.SelectHouse(board.mainCamera->ScreenPointToRay(swipe.from));
+    const Ref<HouseView> pressed = board.SelectHouse(swipe.from);
     const bool wouldDrag = pressed && pressed->color.Value() == Owner::kPlayer;
     if (wouldDrag || !Cuts(board, swipe, from, to)) return std::nullopt;
 
@@ -112,7 +112,7 @@ Vec2 GripOn(const GameBoard& board, const HouseView& house) {
     };
 
     for (float height = house.baseHeight; height < kHighestGrip; height += kGripStep) {
-        if (board.SelectHouse(board.mainCamera->ScreenPointToRay(pointAt(height))) == &house) return pointAt(height);
+        if (board.SelectHouse(pointAt(height)) == &house) return pointAt(height);
     }
     return pointAt(house.baseHeight);
 }

@@ -84,15 +84,27 @@ int BuiltLevel() {
     return root && root->BuiltLevel() >= 0 ? root->BuiltLevel() : PlayerData().currentLevel.Value();
 }
 
+/// `[x, y, width, height]` in whole pixels from the top left: those whose middles a press target holds, so that two
+/// targets that meet share no pixel.
+Json TargetBox(const Rect& box) {
+    const float top = static_cast<float>(Screen::Height()) - box.Max().y;
+    const int x = RoundToInt(box.x);
+    const int y = RoundToInt(top);
+    return {x, y, RoundToInt(box.Max().x) - x, RoundToInt(top + box.height) - y};
+}
+
 Json Houses() {
     Json houses = Json::array();
     const Ref<GameBoard> board = GameProbe::Board();
     if (!board) return houses;
 
-    for (const Ref<HouseView>& house : board->Houses) {
-        houses.push_back({{"color", house->color.Value()},
-                          {"quantity", house->quantity.Value()},
-                          {"links", LinksOf(*board, *house)}});
+    const std::vector<Rect> targets = board->HouseTargets();
+    for (std::size_t index = 0; index < board->Houses.size(); ++index) {
+        const HouseView& house = *board->Houses[index];
+        houses.push_back({{"color", house.color.Value()},
+                          {"quantity", house.quantity.Value()},
+                          {"links", LinksOf(*board, house)},
+                          {"box", TargetBox(targets[index])}});
     }
     return houses;
 }

@@ -108,7 +108,10 @@ public:
     // The pointer.
     /// Some popups and dialogs leave the game running; a press on them is still not meant for the board.
     bool IsCovered() const;
-    Ref<HouseView> SelectHouse(const Ray& ray) const;
+    /// Where on the screen, in pixels from the bottom left, a press takes each house: its pick box as seen, grown to
+    /// what a finger needs, and where two would overlap, parted.
+    std::vector<Rect> HouseTargets() const;
+    Ref<HouseView> SelectHouse(Vec2 pointer) const;
     /// The nearest house but the one pressed on, if it is nearer than `minDistance`.
     Ref<HouseView> GetNearbyHouse(float minDistance, Vec3 point) const;
     /// Where a swipe's trail is for a ray that meets the ground at this distance.
@@ -134,7 +137,7 @@ private:
     bool CrossesImpediment(Vec2 from, Vec2 to) const;
 
     void HandlePointer();
-    void Press(const Ray& ray);
+    void Press(Vec2 pointer, const Ray& ray);
     void BeginDrag(const Ray& ray);
     void BeginSwipe(const Ray& ray);
     void Drag(Vec3 point);

@@ -21,6 +21,7 @@ namespace hearthline {
 class BaseIndexBindingAction;
 class BaseToggleBindingAction;
 class BoxCollider;
+class Camera;
 class GameBoard;
 class MeshRenderer;
 class TextBindingFrom3DToCanvas;
@@ -157,6 +158,10 @@ private:
     void KeepFloors(int count);
     void SetColliderHeight(float height);
     void ReturnLabel();
+    void LateUpdate() override;
+    /// How far the count goes from over the roof: to the first place on or beside its house where it lies clear.
+    Vec2 CountShift(const Camera& camera, Vec2 canvasSize);
+    std::size_t CountSetting() const;
 
     void Decide();
     void ReconsiderLink(int slot);
@@ -173,6 +178,11 @@ private:
     std::vector<Ref<HouseView>> _inReach;
     std::vector<std::pair<Ref<const HouseView>, std::shared_ptr<Lane>>> _lanes;
     std::string _labelText;
+    /// The side of the house that the count was last put on, which it keeps while that stays clear.
+    int _countSide = 0;
+    Vec2 _countShift;
+    /// What the count's side was chosen for: the camera, and how tall each house of the board stands.
+    std::size_t _countSetting = 0;
 
     DESCRIBE(HouseView, BaseTowerGameView, buttonField, test2, showDebug, houseData, humanId, color, quantity,
              houseType, baseHeight, floorHeight, roof, background, floorBinding, typeBinding, icedBinding,

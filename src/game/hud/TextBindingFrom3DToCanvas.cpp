@@ -7,14 +7,15 @@
 
 namespace hearthline {
 
-void TextBindingFrom3DToCanvas::UpdatePos(const Camera& camera, Vec3 worldPoint, Vec2 canvasSize) {
+void TextBindingFrom3DToCanvas::UpdatePos(const Camera& camera, Vec3 worldPoint, Vec2 canvasSize, Vec2 shift) {
     _camera = camera;
     _worldPoint = worldPoint;
+    _shift = shift;
     _cameraVersion = camera.GetTransform().Version();
     _screenSize = Screen::Size();
 
     const Vec2 viewport = camera.WorldToViewportPoint(worldPoint);
-    GetRectTransform()->SetAnchoredPosition(canvasSize * viewport - canvasSize / 2.0F + offset);
+    GetRectTransform()->SetAnchoredPosition(canvasSize * viewport - canvasSize / 2.0F + offset + shift);
 }
 
 void TextBindingFrom3DToCanvas::SetText(std::string_view value) {
@@ -30,7 +31,8 @@ void TextBindingFrom3DToCanvas::LateUpdate() {
     if (!_camera) return;
     if (_screenSize == Vec2(Screen::Size()) && _cameraVersion == _camera->GetTransform().Version()) return;
 
-    if (const auto canvas = Object().GetComponentInParent<Canvas>()) UpdatePos(*_camera, _worldPoint, canvas->Size());
+    if (const auto canvas = Object().GetComponentInParent<Canvas>())
+        UpdatePos(*_camera, _worldPoint, canvas->Size(), _shift);
 }
 
 void TextBindingFrom3DToCanvasTest::Test() {

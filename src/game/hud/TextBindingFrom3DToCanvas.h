@@ -17,7 +17,8 @@ public:
     Vec2 offset;
     Ref<Label> text;
 
-    void UpdatePos(const Camera& camera, Vec3 worldPoint, Vec2 canvasSize);
+    /// `shift`, in canvas units, moves it from where `offset` puts it, and stays while the camera moves.
+    void UpdatePos(const Camera& camera, Vec3 worldPoint, Vec2 canvasSize, Vec2 shift = {});
     void SetText(std::string_view value);
 
     void OnRent() override;
@@ -27,6 +28,7 @@ private:
 
     Ref<const Camera> _camera;
     Vec3 _worldPoint;
+    Vec2 _shift;
     std::uint32_t _cameraVersion = 0;
     Vec2 _screenSize;
 

@@ -1,4 +1,6 @@
+#include "platform/render/Camera.h"
 #include "platform/render/drawables/MeshRenderer.h"
+#include "platform/render/picking/Colliders.h"
 #include "support/BoardTest.h"
 #include "ui/popups/PlainPopups.h"
 #include "ui/screens/ScreenRoot.h"
@@ -173,6 +175,34 @@ TEST_F(BoardPointerTest, APopupThatLeavesTheGameRunningStillShieldsTheBoard) {
     finger.Drag(Board(), 0, 3);
 
     EXPECT_THAT(Links(0), IsEmpty());
+}
+
+TEST_F(BoardPointerTest, OnAPhoneOnItsSideTheBoardLiesAlongTheScreenAndStillTakesADrag) {
+    host.screenSize = {740, 360};
+    host.safeInsets = {.left = 30, .bottom = 20};
+    RunFrames();
+    // The player's end lies to the right, and the rival's to the left.
+    EXPECT_GT(OnScreen(0, -10).x - OnScreen(0, 14).x, 200);
+
+    Press(0, -10);
+    MoveTo(2, 0);
+    Release();
+    EXPECT_THAT(Links(0), ElementsAre(1));
+}
+
+TEST_F(BoardPointerTest, APressAnywhereInAHousesPressBoxTakesItThoughItMissesTheModel) {
+    host.screenSize = {740, 360};
+    RunFrames();
+    const Rect box = Board().HouseTargets()[0];
+    ASSERT_GE(std::min(box.width, box.height), 48);
+
+    const Vec2 corner = box.Min() + 1.0F;
+    ASSERT_FALSE(House(0).boxCollider->Raycast(Board().mainCamera->ScreenPointToRay(corner), Board().rayDistance));
+    host.input.Press(corner);
+    RunFrames();
+    MoveTo(2, 0);
+    Release();
+    EXPECT_THAT(Links(0), ElementsAre(1));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ TEST_F(CampaignEndTest, AGivenLevelIsPlayedInPlaceOfAnyOther) {
     session.ReplaceLevels({{{.color = 1, .startQuantity = 7}, {.position = {0, 0, 11}, .startQuantity = 2}}, {}});
     Play("until ready true");
 
-    EXPECT_EQ(State("houses"), R"([{"color":1,"quantity":7,"links":[]},{"color":0,"quantity":2,"links":[]}])");
+    EXPECT_EQ(
+        State("houses"),
+        R"([{"color":1,"quantity":7,"links":[],"box":[230,396,80,102]},{"color":0,"quantity":2,"links":[],"box":[231,253,77,98]}])");
 }
 
 }  // namespace

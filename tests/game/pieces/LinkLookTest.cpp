@@ -67,14 +67,6 @@ struct Drawn {
     Segment onScreen;
 };
 
-Box CountBox(const HouseView& house) {
-    const RectTransform& rect = *house.textBindingFrom3DToCanvas->GetRectTransform();
-    const Rect local = rect.LocalRect();
-    const Vec3 a = rect.TransformPoint(Vec3(local.Min(), 0));
-    const Vec3 b = rect.TransformPoint(Vec3(local.Max(), 0));
-    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
-}
-
 bool Differs(const Pixel& a, const Pixel& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) >= kLeastChange;
 }
@@ -200,7 +192,10 @@ TEST_F(LinkLookTest, EveryLinkOfTheCampaignShowsEnoughOfItselfOnAPhone) {
         RunFrames();
 
         std::vector<Box> counts;
-        for (const Ref<HouseView>& house : Board().Houses) counts.push_back(CountBox(*house));
+        for (const Ref<HouseView>& house : Board().Houses) {
+            const Rect glyphs = CountGlyphs(*house);
+            counts.push_back({glyphs.Min(), glyphs.Max()});
+        }
         const Texture bare = Draw();
 
         // No frame runs while links are up, so nobody walks them.

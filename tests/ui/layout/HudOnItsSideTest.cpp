@@ -119,10 +119,11 @@ Rect HouseBox(const HouseView& house, const Camera& camera) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-/// Each house, or its count, that a piece of the HUD lies on.
+/// Each house, its count or the box where a press takes it, that a piece of the HUD lies on.
 std::vector<std::string> HousesUnderTheHud(int level) {
     const GameBoard& board = *GameProbe::Board();
     const std::map<std::string, Rect> pieces = PieceBoxes();
+    const std::vector<Rect> targets = board.HouseTargets();
     std::vector<std::string> covered;
     for (std::size_t index = 0; index < board.Houses.size(); ++index) {
         const HouseView& house = *board.Houses[index];
@@ -133,6 +134,7 @@ std::vector<std::string> HousesUnderTheHud(int level) {
         for (const auto& [piece, box] : pieces) {
             if (LieOnEachOther(box, body)) covered.push_back(piece + " on " + name);
             if (count && LieOnEachOther(box, *count)) covered.push_back(piece + " on the count of " + name);
+            if (LieOnEachOther(box, targets[index])) covered.push_back(piece + " on the press box of " + name);
         }
     }
     return covered;
@@ -186,19 +188,19 @@ TEST_P(HudOnItsSideTest, NoPieceOfTheHudLiesOnAHouseOrItsCountOnAnyLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudOnItsSideTest, testing::ValuesIn(kPhones), PhoneName);
 
-/// Screens wider than tall, but so nearly square that the board framed by the height leaves no room beside it.
+/// Screens wider than tall, but so nearly square that the board framed by the height leaves no room beside it, and a
+/// tablet upright, all of which are laid out upright.
 constexpr Phone kNearlySquare[] = {
     {"Foldable", "1100x960", "0,0,0,0"},
     {"TenByNine", "1000x900", "0,0,0,0"},
     {"WithSideBars", "1200x1000", "0,40,0,40"},
+    {"TabletUpright", "768x1024", "0,0,0,0"},
 };
 
 using NearlySquareTest = HudTest;
 
-TEST_P(NearlySquareTest, TheLevelBarStandsAboveTheBoardAsUprightAndLiesOnNoHouse) {
-    std::vector<std::string> covered = HousesUnderTheHudOnEveryLevel();
-    std::erase_if(covered, [](const std::string& house) { return !house.starts_with("Progress "); });
-    EXPECT_THAT(covered, IsEmpty());
+TEST_P(NearlySquareTest, NoPieceOfTheHudLiesOnAHouseOrItsCountOnAnyLevel) {
+    EXPECT_THAT(HousesUnderTheHudOnEveryLevel(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NearlySquareTest, testing::ValuesIn(kNearlySquare), PhoneName);
