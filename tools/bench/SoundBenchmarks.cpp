@@ -31,7 +31,8 @@ constexpr int kLaps = 5;
 /// Each count is one dump of the instruction counter, in this order.
 enum class Dump : std::uint8_t { Effects = 1, Music };
 
-/// The clips of the game's sound and music tables, loaded as the game loads them.
+/// The clips of the game's sound and music tables, loaded as the game loads them and decoded as it has them
+/// decoded before they are played.
 struct Clips {
     std::vector<Asset<AudioClip>> effects;
     Asset<AudioClip> music;
@@ -39,7 +40,10 @@ struct Clips {
     Clips() {
         const Ref<RxAudioManager> tables = Resources::LoadTemplate<RxAudioManager>("Templates/AudioManager");
         if (!tables) throw Error("the game has no table of sounds");
-        for (const SoundItem& row : tables->SoundDictionary) effects.push_back(row.AudioClip);
+        for (const SoundItem& row : tables->SoundDictionary) {
+            row.AudioClip->DecodeRest();
+            effects.push_back(row.AudioClip);
+        }
         music = tables->MusicDictionary.at(0).AudioClip;
     }
 

@@ -1,6 +1,7 @@
 #include "framework/kernel/IntroSceneLoader.h"
 
 #include "animation/RxAnimatorControllerExtension.h"
+#include "animation/audio/RxAudioManager.h"
 #include "data/player/PlayerDataController.h"
 #include "framework/helpers/Hierarchy.h"
 #include "game/flow/GameRoot.h"
@@ -23,6 +24,13 @@ constexpr float kAwaitMenuMark = 0.9F;
 constexpr float kFull = 1;
 
 }  // namespace
+
+void IntroSceneLoader::Register() {
+    SceneLoader::Register();
+    // Made before anything is shown, so that the sound effects are decoded a step a frame behind the loading bar
+    // rather than all at once when the first level starts.
+    RxAudioManager::Instance();
+}
 
 void IntroSceneLoader::Start() {
     SessionData().introSceneFirst = true;

@@ -16,6 +16,7 @@ public:
     Ref<BaseProgressBindingAction> fillBinding;
     ReactiveProperty<float> progress;
 
+    void Register() override;
     void Start() override;
     bool LoadKernelOnStart() const override { return false; }
 
