@@ -3,6 +3,7 @@
 #include "bench/Figures.h"
 #include "bench/Meters.h"
 #include "framework/kernel/IntroSceneLoader.h"
+#include "game/flow/GameRoot.h"
 #include "platform/core/Errors.h"
 #include "platform/host/headless/HeadlessStore.h"
 #include "platform/scene/Scenes.h"
@@ -31,6 +32,8 @@ struct SessionCosts {
     std::vector<double> values;
     /// The first frame after the intro's loading bar was full.
     int firstAfterLoading = -1;
+    /// The frame that built the first level.
+    int firstLevel = -1;
 
     double Median(int from) const {
         std::vector<double> sorted(values.begin() + from, values.end());
@@ -50,6 +53,10 @@ bool IsLoadingBarShown() {
     return intro && intro->progress.Value() < 1;
 }
 
+bool IsLevelBuilt() {
+    return GameRoot::Instance && GameRoot::Instance->BuiltLevel() >= 0;
+}
+
 /// Plays the session of a new player from the script, and gives each frame's cost, as `measure` takes it.
 SessionCosts PlayFirstSession(bool isDrawn, const std::function<double(const std::function<void()>&)>& measure) {
     std::ifstream script(HEARTHLINE_FIRST_SESSION);
@@ -61,6 +68,7 @@ SessionCosts PlayFirstSession(bool isDrawn, const std::function<double(const std
     session.runFrame = [&](const std::function<void()>& frame) {
         if (costs.firstAfterLoading < 0 && !IsLoadingBarShown()) costs.firstAfterLoading = SizeOf(costs.values);
         costs.values.push_back(measure(frame));
+        if (costs.firstLevel < 0 && IsLevelBuilt()) costs.firstLevel = SizeOf(costs.values) - 1;
     };
     session.Start();
     std::ostringstream state;
@@ -141,6 +149,11 @@ void FirstSession(benchmark::State& state) {
                    2});
     Figures::Note(
         {"  the median drawn frame after the loading bar", drawn.Median(drawn.firstAfterLoading), "ms", {}, 1});
+    Figures::Note({fmt::format("  the frame that builds the first level ({})", FrameName(drawn.firstLevel)),
+                   drawn.values.at(drawn.firstLevel),
+                   "ms",
+                   {},
+                   1});
     const int costliest = counted.Costliest(1);
     Figures::Note({"the most of the game's own instructions in a frame after the first",
                    counted.values[costliest] / kMillion, "M", kInstructionTarget / kMillion, 2});
