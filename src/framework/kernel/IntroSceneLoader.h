@@ -7,7 +7,7 @@ namespace hearthline {
 
 class BaseProgressBindingAction;
 
-/// The loading screen: it fills its bar, loads the kernel and the menu on the way, and hands over to the game.
+/// The loading screen: it fills its bar, activates the kernel and the menu on the way, and hands over to the game.
 class IntroSceneLoader : public SceneLoader {
 public:
     /// Activated when the loading begins.
@@ -29,6 +29,8 @@ private:
     Routine HandOverToGame();
 
     float _elapsed = 0;
+    std::shared_ptr<SceneLoad> _kernel;
+    std::shared_ptr<SceneLoad> _menu;
 
     DESCRIBE(IntroSceneLoader, SceneLoader, onStartActives, loadingTime, fillBinding)
 };
