@@ -174,7 +174,7 @@ void FirstPlays(benchmark::State& state) {
     }
     Figures::Note({"the longest that decoding for the browser holds a frame of play, natively", longestSlice, "ms",
                    kSliceTarget, 2});
-    Figures::Note({"  decoding the effects as they load", effects, "ms", {}, 1});
+    Figures::Note({"  decoding all the effects whole, as loading them did", effects, "ms", {}, 1});
     Figures::Note(
         {fmt::format("  the first play of the music ({:.0f} s) as it was, decoding it whole", clips.music->seconds),
          music,
