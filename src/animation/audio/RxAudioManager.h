@@ -64,7 +64,7 @@ private:
 
     void Initialize();
     void StartMusic() const;
-    /// Spreads the decoding of the short clips over frames, so that none is held up by all of it.
+    /// Spreads the decoding of the short clips over frames, so that no frame is held up by all of it.
     Routine DecodeClips();
 
     DESCRIBE(RxAudioManager, Component, _volumeProperty, SoundDictionary, MusicDictionary)

@@ -40,7 +40,7 @@ private:
     void Refuse(int index, const std::string& fault) const;
 
     std::string _file;
-    /// Empty for a level that has not been checked yet.
+    /// None for a level that has not been checked yet, and an empty text for one that can be played.
     mutable std::vector<std::optional<std::string>> _refusals;
 };
 

@@ -115,7 +115,7 @@ void CheckPositions(Checker& check, const std::string& list, const Json& text) {
 }  // namespace
 
 std::string FirstFault(const Level& level, const Json& text) {
-    std::string fault = FirstFaultOfText(text);
+    const std::string fault = FirstFaultOfText(text);
     return fault.empty() ? FirstFault(level) : fault;
 }
 
