@@ -25,6 +25,8 @@ void SaveTick(benchmark::State& state);
 void PreferencesTick(benchmark::State& state);
 /// Instructions, counted in processes of their own.
 void CrowdInstructions(benchmark::State& state);
+/// A new player's first session, drawn and timed in this process, and counted in another.
+void FirstSession(benchmark::State& state);
 
 // Sound.
 /// Runs this program with `kSoundStartsArgument` under callgrind.
@@ -53,6 +55,10 @@ inline constexpr std::string_view kCrowdCostArgument = "--crowd-cost";
 /// Counts the frames of an empty board, of a crowd of about this many people and of a plain loop on the same crowd,
 /// and prints the crowd's size in the game and in the loop.
 void CountCrowd(int people);
+inline constexpr std::string_view kFirstSessionArgument = "--first-session";
+/// Plays a first session without drawing, dumping the instruction counter's figures after each frame and saying a
+/// line for each dump.
+void CountFirstSession();
 inline constexpr std::string_view kSoundStartsArgument = "--sound-starts";
 /// Starts every effect and the music into a mixer of its own, counting the starts only, and prints the effects'
 /// number.

@@ -27,6 +27,7 @@ void AddBenchmarks() {
     Add("SaveTick", Benchmarks::SaveTick, 1);
     Add("PreferencesTick", Benchmarks::PreferencesTick, 1);
     Add("CrowdInstructions", Benchmarks::CrowdInstructions, 1);
+    Add("FirstSession", Benchmarks::FirstSession, 1);
     Add("SoundStarts", Benchmarks::SoundStarts, 1);
     Add("FirstPlays", Benchmarks::FirstPlays, 1);
     Add("Start", Benchmarks::Start, 7).UseManualTime();
@@ -45,6 +46,10 @@ int main(int argumentCount, char** arguments) try {
     }
     if (argumentCount == 2 && arguments[1] == Benchmarks::kIdleFramesArgument) {
         Benchmarks::RunIdleFrames();
+        return EXIT_SUCCESS;
+    }
+    if (argumentCount == 2 && arguments[1] == Benchmarks::kFirstSessionArgument) {
+        Benchmarks::CountFirstSession();
         return EXIT_SUCCESS;
     }
     if (argumentCount == 2 && arguments[1] == Benchmarks::kSoundStartsArgument) {

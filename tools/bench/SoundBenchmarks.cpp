@@ -31,7 +31,8 @@ constexpr int kLaps = 5;
 /// Each count is one dump of the instruction counter, in this order.
 enum class Dump : std::uint8_t { Effects = 1, Music };
 
-/// The clips of the game's sound and music tables, loaded as the game loads them.
+/// The clips of the game's sound and music tables, loaded as the game loads them and decoded as it has them
+/// decoded before they are played.
 struct Clips {
     std::vector<Asset<AudioClip>> effects;
     Asset<AudioClip> music;
@@ -39,7 +40,10 @@ struct Clips {
     Clips() {
         const Ref<RxAudioManager> tables = Resources::LoadTemplate<RxAudioManager>("Templates/AudioManager");
         if (!tables) throw Error("the game has no table of sounds");
-        for (const SoundItem& row : tables->SoundDictionary) effects.push_back(row.AudioClip);
+        for (const SoundItem& row : tables->SoundDictionary) {
+            row.AudioClip->DecodeRest();
+            effects.push_back(row.AudioClip);
+        }
         music = tables->MusicDictionary.at(0).AudioClip;
     }
 
@@ -172,7 +176,7 @@ void FirstPlays(benchmark::State& state) {
     // that and at most one slice more.
     Figures::Note(
         {"the longest slice that decoding for the browser takes, natively", longestSlice, "ms", kSliceTarget, 2});
-    Figures::Note({"  decoding the effects as they load", effects, "ms", {}, 1});
+    Figures::Note({"  decoding all the effects whole, as loading them did", effects, "ms", {}, 1});
     Figures::Note(
         {fmt::format("  the first play of the music ({:.0f} s) as it was, decoding it whole", clips.music->seconds),
          music,

@@ -28,6 +28,7 @@ struct Options {
     std::string now = "2027-03-02T14:45:00";
     std::string size = "540x960";
     std::string insets = "0,0,0,0";
+    bool draw = false;
 };
 
 /// A level's number in the campaign, or a file that holds one level as the level database writes it.
@@ -60,6 +61,7 @@ void Play(const Options& options) {
     PlaySession session(options.dataFolder);
     if (!options.assetFolder.empty()) session.host.assetFolders = {options.assetFolder};
     if (pointerLog.is_open()) session.pointerLog = &pointerLog;
+    session.drawsEveryFrame = options.draw;
     session.firstScene = options.scene;
     session.host.seed = options.seed;
     session.host.now = *now;
@@ -99,6 +101,7 @@ int main(int argumentCount, char** arguments) try {
     line.add_option("--insets", options.insets, "Pixels that a notch or a system bar hides: TOP,RIGHT,BOTTOM,LEFT");
     line.add_option("--pointer-log", options.pointerLog, "A file for what the pointer does, frame by frame");
     line.add_option("--sound", options.soundFile, "A WAV file for all that is heard");
+    line.add_flag("--draw", options.draw, "Draw every frame as the desktop does, off the screen");
     try {
         line.parse(argumentCount, arguments);
     } catch (const CLI::ParseError& error) {

@@ -15,6 +15,12 @@ public:
     int DrawCalls() const { return _renderer.DrawCalls(); }
     std::int64_t Triangles() const { return _renderer.Triangles(); }
 
+    /// Draws as the desktop's window does, without waiting for the display.
+    void Present() {
+        _renderer.Draw(_size.x, _size.y);
+        _window.Present(0);
+    }
+
     Texture Draw() {
         _renderer.Draw(_size.x, _size.y);
         return _renderer.ReadPixels();

@@ -142,7 +142,15 @@ void PlaySession::Quit() {
 }
 
 void PlaySession::Step() {
-    Runtime::Current().Step(kFrame);
+    const auto frame = [this] {
+        Runtime::Current().Step(kFrame);
+        if (drawsEveryFrame) Screen().Present();
+    };
+    if (runFrame) {
+        runFrame(frame);
+    } else {
+        frame();
+    }
     if (pointerLog) LogPointer(host, *pointerLog);
 }
 
@@ -184,12 +192,16 @@ void PlaySession::Tap(const std::string& name) {
     Release();
 }
 
-Texture PlaySession::Shot() {
+OffscreenScreen& PlaySession::Screen() {
     if (!_screen || _screen->Size() != host.screenSize) {
         _screen.reset();
         _screen = std::make_unique<OffscreenScreen>(host.screenSize);
     }
-    Texture picture = _screen->Draw();
+    return *_screen;
+}
+
+Texture PlaySession::Shot() {
+    Texture picture = Screen().Draw();
     _drawCalls = _screen->DrawCalls();
     _triangles = _screen->Triangles();
     return picture;

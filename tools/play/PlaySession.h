@@ -35,6 +35,11 @@ public:
     std::string firstScene = "Intro";
     /// Gets "FRAME press|move|release X Y" for each frame with the pointer down, in pixels from the top left.
     std::ostream* pointerLog = nullptr;
+    /// Draws every frame after its step, as the desktop does, so that what drawing costs falls in the frame that
+    /// causes it.
+    bool drawsEveryFrame = false;
+    /// Runs each frame, its drawing included, for a measurement to wrap; by default it just runs it.
+    std::function<void(const std::function<void()>& frame)> runFrame;
 
     /// Without a data folder it makes a temporary one.
     explicit PlaySession(const std::string& dataFolder = "");
@@ -79,6 +84,8 @@ public:
 
 private:
     void MovePlayerTo(int number);
+    /// Made anew when the screen's size has changed.
+    OffscreenScreen& Screen();
 
     std::optional<Runtime> _runtime;
     /// Counted from 1.

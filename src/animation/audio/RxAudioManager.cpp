@@ -13,6 +13,15 @@ namespace {
 constexpr const char* kTemplate = "Templates/AudioManager";
 
 template <class Key>
+std::vector<Asset<AudioClip>> ClipsOf(const std::vector<AudioItem<Key>>& table) {
+    std::vector<Asset<AudioClip>> clips;
+    for (const AudioItem<Key>& row : table) {
+        if (row.AudioClip) clips.push_back(row.AudioClip);
+    }
+    return clips;
+}
+
+template <class Key>
 const AudioItem<Key>* FindRow(const std::vector<AudioItem<Key>>& table, Key key) {
     for (const AudioItem<Key>& row : table) {
         if (row.Enum == key) return &row;
@@ -97,6 +106,19 @@ void RxAudioManager::Initialize() {
     AudioSourceSound = Object().AddComponent<AudioSource>();
     AudioSourceMusic = Object().AddComponent<AudioSource>();
     AudioSourceMusic->loop = true;
+    StartRoutine(DecodeClips());
+}
+
+Routine RxAudioManager::DecodeClips() {
+    std::vector<Asset<AudioClip>> clips = ClipsOf(SoundDictionary);
+    for (const Asset<AudioClip>& clip : ClipsOf(MusicDictionary)) clips.push_back(clip);
+    for (const Asset<AudioClip>& clip : clips) {
+        // A clip that is played first is finished then.
+        while (clip->IsDecoding()) {
+            clip->DecodeStep();
+            co_await NextFrame();
+        }
+    }
 }
 
 void RxAudioManager::StartMusic() const {

@@ -33,7 +33,7 @@ public:
     Ref<AudioSource> AudioSourceSound;
     Ref<AudioSource> AudioSourceMusic;
 
-    /// Made from its template on first use, and kept across scenes.
+    /// Made from its template on first use, and kept across scenes. Its clips are then decoded a step a frame.
     static RxAudioManager& Instance();
 
     static void Play(SoundEnum sound);
@@ -64,6 +64,8 @@ private:
 
     void Initialize();
     void StartMusic() const;
+    /// Spreads the decoding of the short clips over frames, so that no frame is held up by all of it.
+    Routine DecodeClips();
 
     DESCRIBE(RxAudioManager, Component, _volumeProperty, SoundDictionary, MusicDictionary)
     METHODS(AudioClickButton)

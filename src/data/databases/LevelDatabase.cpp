@@ -26,28 +26,33 @@ std::shared_ptr<LevelDatabase> LevelDatabase::LoadAsset(const std::string& path)
 
     auto database = std::make_shared<LevelDatabase>();
     JsonReader(JsonReader::Form::Authored, file).Read(*document, ValueOf(*database));
-    database->Check(file, &*document);
+    database->Prepare(file, &*document);
     return database;
 }
 
 void LevelDatabase::OnLoaded() {
     const std::string path = Resources::PathOf(this);
-    Check(path.empty() ? "LevelDatabase" : path + ".json", nullptr);
+    Prepare(path.empty() ? "LevelDatabase" : path + ".json", nullptr);
 }
 
-void LevelDatabase::Check(const std::string& file, const Json* text) {
+void LevelDatabase::Prepare(const std::string& file, const Json* text) {
+    _file = file;
     // The reader has taken the text, so its levels are a list as long as ours.
     const Json* lines = text && text->contains("levels") ? &(*text)["levels"] : nullptr;
-    _refusals.assign(levels.size(), "");
+    _refusals.assign(levels.size(), std::nullopt);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         Complete(levels[i]);
-        const std::string fault =
-            lines ? LevelRanges::FirstFault(levels[i], (*lines)[i]) : LevelRanges::FirstFault(levels[i]);
-        if (fault.empty()) continue;
-
-        _refusals[i] = fmt::format("{}: level {}: {}", file, i + 1, fault);
-        Log::Error("{}", _refusals[i]);
+        // The text is not kept, so what only it shows is looked at now.
+        if (!lines) continue;
+        if (const std::string fault = LevelRanges::FirstFaultOfText((*lines)[i]); !fault.empty())
+            Refuse(static_cast<int>(i), fault);
     }
+}
+
+void LevelDatabase::Refuse(int index, const std::string& fault) const {
+    std::optional<std::string>& refusal = _refusals[index];
+    refusal = fault.empty() ? "" : fmt::format("{}: level {}: {}", _file, index + 1, fault);
+    if (!refusal->empty()) Log::Error("{}", *refusal);
 }
 
 void LevelDatabase::Complete(Level& level) const {
@@ -62,7 +67,8 @@ void LevelDatabase::Complete(Level& level) const {
 const std::string& LevelDatabase::RefusalOf(int index) const {
     static const std::string kPlayable;
     if (index < 0 || index >= static_cast<int>(_refusals.size())) return kPlayable;
-    return _refusals[index];
+    if (!_refusals[index]) Refuse(index, LevelRanges::FirstFault(levels[index]));
+    return *_refusals[index];
 }
 
 void LevelDatabase::Test() {

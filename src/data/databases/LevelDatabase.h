@@ -4,6 +4,7 @@
 #include "platform/reflect/Json.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,17 @@ struct LevelDatabase {
     HouseData commonHouse;
     std::vector<Level> levels;
 
-    /// Read from "<path>.json" and then checked as `OnLoaded` does, and against the text as well; null when missing.
+    /// Read from "<path>.json" and then completed as `OnLoaded` does, with what only the text shows checked;
+    /// null when missing.
     static std::shared_ptr<LevelDatabase> LoadAsset(const std::string& path);
-    /// Fills in what the levels leave to `commonHouse`, and refuses each level outside what can be played.
+    /// Fills in what the levels leave to `commonHouse`. Each level is checked when it is first asked about, since
+    /// checking them all would cost every start far more than the one level that it plays.
     void OnLoaded();
 
     /// Gives every house what its own line leaves out (or gives as 0) from `commonHouse`.
     void Complete(Level& level) const;
     /// Why the level of this index cannot be played, naming the file, the level and the field; empty if it can.
+    /// The first time, it checks the level, and logs the refusal.
     const std::string& RefusalOf(int index) const;
 
     /// Gives every house of every level the standard link thresholds.
@@ -32,9 +36,12 @@ struct LevelDatabase {
     COMMANDS(Test)
 
 private:
-    void Check(const std::string& file, const Json* text);
+    void Prepare(const std::string& file, const Json* text);
+    void Refuse(int index, const std::string& fault) const;
 
-    std::vector<std::string> _refusals;
+    std::string _file;
+    /// None for a level that has not been checked yet, and an empty text for one that can be played.
+    mutable std::vector<std::optional<std::string>> _refusals;
 };
 
 }  // namespace hearthline

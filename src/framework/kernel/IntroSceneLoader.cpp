@@ -1,10 +1,12 @@
 #include "framework/kernel/IntroSceneLoader.h"
 
 #include "animation/RxAnimatorControllerExtension.h"
+#include "animation/audio/RxAudioManager.h"
 #include "data/player/PlayerDataController.h"
 #include "framework/helpers/Hierarchy.h"
 #include "game/flow/GameRoot.h"
 #include "platform/Runtime.h"
+#include "platform/canvas/text/Font.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "services/debug/FpsDisplay.h"
@@ -19,7 +21,6 @@ constexpr float kWaitBeforeLoading = 0.5F;
 
 // The marks on the bar at which the loading takes its next step.
 constexpr float kLoadKernelMark = 0.2F;
-constexpr float kLoadMenuMark = 0.6F;
 constexpr float kAwaitMenuMark = 0.9F;
 constexpr float kFull = 1;
 
@@ -29,6 +30,15 @@ void IntroSceneLoader::Register() {
     // Before the databases load, since they are part of the start.
     Runtime::Current().BeginStart();
     SceneLoader::Register();
+    // What the game needs first is read before anything is shown, by the end of the first frame: a later frame
+    // that read it would hold up the loading bar or the first level. The sound effects are then decoded a step a
+    // frame behind the bar.
+    _kernel = Scenes::LoadAsync(EnumName(SceneEnum::Kernel));
+    _kernel->allowActivation = false;
+    _menu = Scenes::LoadAsync(EnumName(SceneEnum::Menu));
+    _menu->allowActivation = false;
+    RxAudioManager::Instance();
+    Font::Default();
 }
 
 void IntroSceneLoader::Start() {
@@ -46,21 +56,18 @@ Routine IntroSceneLoader::ProgressIntro(float time) {
     _elapsed = 0;
 
     co_await AdvanceBeyond(kLoadKernelMark, time);
-    co_await LoadKernelScene();
+    Routine kernel = LoadKernelScene(_kernel);
+    co_await kernel;
     if (GetKernelState() != KernelState::Loaded) co_return;
 
-    co_await AdvanceBeyond(kLoadMenuMark, time);
-    const std::shared_ptr<SceneLoad> menu = Scenes::LoadAsync(EnumName(SceneEnum::Menu));
-    menu->allowActivation = false;
-
     co_await AdvanceBeyond(kAwaitMenuMark, time);
-    while (!menu->isDone && menu->progress < SceneLoad::kReady) co_await NextFrame();
+    while (!_menu->isDone && _menu->progress < SceneLoad::kReady) co_await NextFrame();
 
     co_await AdvanceBeyond(kFull, time);
     progress.Set(kFull);
-    menu->allowActivation = true;
-    while (!menu->isDone) co_await NextFrame();
-    if (!menu->failed) co_await HandOverToGame();
+    _menu->allowActivation = true;
+    while (!_menu->isDone) co_await NextFrame();
+    if (!_menu->failed) co_await HandOverToGame();
 }
 
 Routine IntroSceneLoader::AdvanceBeyond(float mark, float time) {

@@ -7,7 +7,7 @@ namespace hearthline {
 
 class BaseProgressBindingAction;
 
-/// The loading screen: it fills its bar, loads the kernel and the menu on the way, and hands over to the game.
+/// The loading screen: it fills its bar, activates the kernel and the menu on the way, and hands over to the game.
 /// All that time is the program's start, which whatever fails on the way ends.
 class IntroSceneLoader : public SceneLoader {
 public:
@@ -30,6 +30,8 @@ private:
     Routine HandOverToGame();
 
     float _elapsed = 0;
+    std::shared_ptr<SceneLoad> _kernel;
+    std::shared_ptr<SceneLoad> _menu;
 
     DESCRIBE(IntroSceneLoader, SceneLoader, onStartActives, loadingTime, fillBinding)
 };

@@ -18,9 +18,10 @@ void SceneLoader::LoadKernel() {
     RunRoutine(LoadKernelScene());
 }
 
-Routine SceneLoader::LoadKernelScene() {
+Routine SceneLoader::LoadKernelScene(std::shared_ptr<SceneLoad> read) {
     Log::Info("Load KernelScene");
-    const std::shared_ptr<SceneLoad> load = Scenes::LoadAsync(EnumName(SceneEnum::Kernel));
+    const std::shared_ptr<SceneLoad> load = read ? read : Scenes::LoadAsync(EnumName(SceneEnum::Kernel));
+    load->allowActivation = true;
     while (!load->isDone) co_await NextFrame();
     if (load->failed) co_return;
 

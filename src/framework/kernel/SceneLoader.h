@@ -3,6 +3,7 @@
 #include "framework/views/BaseView.h"
 #include "platform/core/Static.h"
 #include "platform/reactive/Subject.h"
+#include "platform/scene/Scenes.h"
 
 namespace hearthline {
 
@@ -27,7 +28,8 @@ public:
     static KernelState GetKernelState() { return _kernelState; }
     /// Starts loading the kernel unless that has begun already.
     static void LoadKernel();
-    static Routine LoadKernelScene();
+    /// Activates the kernel scene, reading it first unless it is given as read.
+    static Routine LoadKernelScene(std::shared_ptr<SceneLoad> read = nullptr);
 
 private:
     static inline Static<KernelState> _kernelState{KernelState::NotLoading};

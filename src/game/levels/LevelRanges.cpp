@@ -115,12 +115,17 @@ void CheckPositions(Checker& check, const std::string& list, const Json& text) {
 }  // namespace
 
 std::string FirstFault(const Level& level, const Json& text) {
+    const std::string fault = FirstFaultOfText(text);
+    return fault.empty() ? FirstFault(level) : fault;
+}
+
+std::string FirstFaultOfText(const Json& text) {
     Checker check;
     if (text.is_object()) {
         CheckPositions(check, "houses", text);
         CheckPositions(check, "impediment", text);
     }
-    return check.Fault().empty() ? FirstFault(level) : check.Fault();
+    return check.Fault();
 }
 
 std::string FirstFault(const Level& level) {

@@ -40,6 +40,9 @@ inline constexpr float kRotationLengthTolerance = 0.01F;
 std::string FirstFault(const Level& level);
 /// The same for the level as its file writes it, which also tells a position of too few numbers from one at 0.
 std::string FirstFault(const Level& level, const Json& text);
+/// Only what the text shows and the level read from it does not: a position of too few numbers. It is cheap, where
+/// the level's own check costs a few hundred thousand instructions.
+std::string FirstFaultOfText(const Json& text);
 
 }  // namespace LevelRanges
 }  // namespace hearthline

@@ -43,7 +43,7 @@ void StopNearestItsEnd() {
 
 }  // namespace
 
-void PlayOneShot(const AudioClip& clip, float volume) {
+void PlayOneShot(AudioClip& clip, float volume) {
     const double now = Time::RealNow();
     std::erase_if(oneShots, [now](const OneShot& shot) { return shot.end <= now; });
     if (IsBusy(clip, now)) return;
@@ -52,7 +52,8 @@ void PlayOneShot(const AudioClip& clip, float volume) {
     oneShots.push_back({Start(clip, volume, false), clip.sound, now, now + std::max(clip.seconds, kMinRepeatSeconds)});
 }
 
-int Start(const AudioClip& clip, float volume, bool loop) {
+int Start(AudioClip& clip, float volume, bool loop) {
+    clip.DecodeRest();
     Host::Current().Sound().Start({++lastVoice, clip, std::clamp(volume, 0.0F, 1.0F), loop});
     return lastVoice;
 }

@@ -13,10 +13,12 @@ inline constexpr int kMaxOneShotsOfAClip = 3;
 inline constexpr double kMinRepeatSeconds = 0.09;
 
 /// Drops the sound when its clip is busy; when all voices are, it takes the one that is nearest its end.
-void PlayOneShot(const AudioClip& clip, float volume);
+/// A clip still being decoded is finished first, as `Start` does.
+void PlayOneShot(AudioClip& clip, float volume);
 
-/// Starts a voice that no limit applies to, and gives its id, which is never 0.
-int Start(const AudioClip& clip, float volume, bool loop);
+/// Starts a voice that no limit applies to, and gives its id, which is never 0. A clip still being decoded is
+/// finished first, so that it plays from memory rather than from a decoder of its own.
+int Start(AudioClip& clip, float volume, bool loop);
 void SetVolume(int voice, float volume);
 void Stop(int voice);
 

@@ -78,6 +78,18 @@ TEST_F(LevelRangesTest, ABoardWithoutHousesWithoutThePlayersOrWithNothingToTakeI
               "Levels.json: level 4: houses: all are the player's, so there is nothing to take");
 }
 
+TEST_F(LevelRangesTest, ALevelIsCheckedWhenItIsFirstAskedAboutAndNotWhenTheDatabaseLoads) {
+    host.assets["Levels.json"] =
+        Database(R"({"houses": [{"color": 1}, {"position": [0, 0, 11], "humanSpeed": -4.5}]})");
+    const Asset<LevelDatabase> database = Resources::Load<LevelDatabase>("Levels");
+    EXPECT_EQ(Logged("level 2"), 0);
+
+    const std::string refusal = "Levels.json: level 2: houses[1].humanSpeed: -4.5 is not from 1 to 30";
+    EXPECT_EQ(database->RefusalOf(1), refusal);
+    EXPECT_EQ(database->RefusalOf(1), refusal);
+    EXPECT_EQ(Logged(refusal), 1);
+}
+
 TEST_F(LevelRangesTest, WhatALineLeavesToTheCommonHouseCountsAsTheCommonValue) {
     host.assets["Levels.json"] =
         Database(R"({"houses": [{"color": 1, "humanSpeed": 0, "attackInterval": 0}, {"position": [0, 0, 11]}]})");

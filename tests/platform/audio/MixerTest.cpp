@@ -13,7 +13,7 @@ class MixerTest : public RuntimeTest {
 protected:
     MixerTest() { host.sound.capture = true; }
 
-    static const AudioClip& Clip(const std::string& name) { return *Resources::Load<AudioClip>("Sounds/" + name); }
+    static AudioClip& Clip(const std::string& name) { return *Resources::Load<AudioClip>("Sounds/" + name); }
 
     /// The loudest sample since the last look.
     float TakePeak() {
@@ -37,10 +37,10 @@ TEST_F(MixerTest, AHundredArrivalsAFrameAreHardlyLouderThanOne) {
 }
 
 TEST_F(MixerTest, StartingAnEffectOpensNoDecoder) {
-    const std::vector<const AudioClip*> effects = {&Clip("ButtonClick"), &Clip("PopupShow"), &Clip("GameOver")};
+    const std::vector<AudioClip*> effects = {&Clip("ButtonClick"), &Clip("PopupShow"), &Clip("GameOver")};
     const std::int64_t openings = OggStream::Openings();
     for (int round = 0; round < 5; ++round) {
-        for (const AudioClip* effect : effects) Mixer::Start(*effect, 1, false);
+        for (AudioClip* effect : effects) Mixer::Start(*effect, 1, false);
         RunFrames(6);
     }
     EXPECT_EQ(OggStream::Openings() - openings, 0);
@@ -58,7 +58,7 @@ TEST_F(MixerTest, AStartedClipPlaysTheSamplesOfItsFile) {
 
     for (const auto& [name, loop, seconds] : cases) {
         SCOPED_TRACE(name);
-        const AudioClip& clip = Clip(name);
+        AudioClip& clip = Clip(name);
         OggStream file(clip.sound);
         std::vector<float> decoded(file.Frames() * kSoundChannels);
         decoded.resize(file.Read(decoded));
@@ -83,7 +83,7 @@ TEST_F(MixerTest, AStartedClipPlaysTheSamplesOfItsFile) {
 }
 
 TEST_F(MixerTest, TheMusicLoopsWithoutAGapOrAClick) {
-    const AudioClip& music = Clip("GamePlay");
+    AudioClip& music = Clip("GamePlay");
     ASSERT_GE(music.seconds, 30);
     Mixer::Start(music, 1, true);
     RunSeconds(music.seconds + 1);
