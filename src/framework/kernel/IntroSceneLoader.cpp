@@ -5,6 +5,7 @@
 #include "framework/helpers/Hierarchy.h"
 #include "game/flow/GameRoot.h"
 #include "platform/core/Time.h"
+#include "platform/render/ProgramForecast.h"
 #include "platform/scene/Scenes.h"
 #include "services/debug/FpsDisplay.h"
 #include "ui/binding/BaseProgressBindingAction.h"
@@ -31,6 +32,8 @@ void IntroSceneLoader::Start() {
     const auto load = [this] { RunRoutine(ProgressIntro(loadingTime)); };
     DisposeWith(RxAnimatorControllerExtension::WhenAllMoveIn(animators).SubscribeToEnd(load), *this);
     FpsDisplay::StartTime = static_cast<float>(Time::Now());
+    // The first frame shows the title and the bar alone, while the island's programs are made.
+    ProgramForecast::ForeseeLoaded();
 }
 
 Routine IntroSceneLoader::ProgressIntro(float time) {
@@ -48,6 +51,8 @@ Routine IntroSceneLoader::ProgressIntro(float time) {
 
     co_await AdvanceBeyond(kAwaitMenuMark, time);
     while (!menu->isDone && menu->progress < SceneLoad::kReady) co_await NextFrame();
+    // The board's programs are made while the bar fills, rather than in its first frame.
+    ProgramForecast::ForeseeLoaded();
 
     co_await AdvanceBeyond(kFull, time);
     progress.Set(kFull);

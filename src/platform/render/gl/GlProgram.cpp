@@ -23,9 +23,9 @@ DataError BuildError(GlProgram::Files files, const Report& report) {
 
 GlProgram::GlProgram(Files vertexFiles, Files fragmentFiles) : _name(glCreateProgram()) {
     try {
-        Attach(GL_VERTEX_SHADER, vertexFiles);
-        Attach(GL_FRAGMENT_SHADER, fragmentFiles);
-        Link(fragmentFiles);
+        const GLuint vertex = Attach(GL_VERTEX_SHADER, vertexFiles);
+        const GLuint fragment = Attach(GL_FRAGMENT_SHADER, fragmentFiles);
+        Link(vertex, fragment, vertexFiles, fragmentFiles);
     } catch (...) {
         glDeleteProgram(_name);
         throw;
@@ -36,7 +36,8 @@ GlProgram::~GlProgram() {
     glDeleteProgram(_name);
 }
 
-void GlProgram::Attach(GLenum stage, Files files) const {
+/// The shader is flagged for deletion at once; the program keeps it until it is linked and detached.
+GLuint GlProgram::Attach(GLenum stage, Files files) const {
     std::string source(kPreamble);
     for (const std::string_view file : files) {
         const std::optional<std::string> part = Resources::ReadFile(std::string(file));
@@ -49,22 +50,35 @@ void GlProgram::Attach(GLenum stage, Files files) const {
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(_name, shader);
-
-    GLint compiled = GL_FALSE;
-    Report report{};
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(report.size()), nullptr, report.data());
     glDeleteShader(shader);
-    if (compiled == GL_FALSE) throw BuildError(files, report);
+    return shader;
 }
 
-void GlProgram::Link(Files files) const {
-    GLint linked = GL_FALSE;
-    Report report{};
+/// A query of a shader's status waits for its compiler, so the link is asked for first and only its outcome is
+/// read: a driver may then compile both stages at once, and the logs are read only to explain a failure.
+void GlProgram::Link(GLuint vertex, GLuint fragment, Files vertexFiles, Files fragmentFiles) const {
     glLinkProgram(_name);
+    GLint linked = GL_FALSE;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);
-    glGetProgramInfoLog(_name, static_cast<GLsizei>(report.size()), nullptr, report.data());
-    if (linked == GL_FALSE) throw BuildError(files, report);
+    if (linked == GL_FALSE) {
+        ThrowIfUncompiled(vertex, vertexFiles);
+        ThrowIfUncompiled(fragment, fragmentFiles);
+        Report report{};
+        glGetProgramInfoLog(_name, static_cast<GLsizei>(report.size()), nullptr, report.data());
+        throw BuildError(fragmentFiles, report);
+    }
+    glDetachShader(_name, vertex);
+    glDetachShader(_name, fragment);
+}
+
+void GlProgram::ThrowIfUncompiled(GLuint shader, Files files) {
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_FALSE) return;
+
+    Report report{};
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(report.size()), nullptr, report.data());
+    throw BuildError(files, report);
 }
 
 void GlProgram::Set(const char* uniform, int value) const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace hearthline {
 namespace {
@@ -15,6 +16,8 @@ constexpr int kSmallShadowMap = 1024;
 constexpr int kLargeShadowMap = 2048;
 constexpr int kLargeScreenSide = 900;
 constexpr int kShadowUnit = 1;
+/// Each costs a software driver about a frame; the intro's island takes four, and a board about ten more.
+constexpr int kProgramsPerFrame = 2;
 
 /// Moving patterns repeat within this many seconds; a larger time would lose precision in the shaders.
 constexpr double kPatternPeriod = 1000;
@@ -46,29 +49,42 @@ void ResetState() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-}  // namespace
-
-ScenePass::Program::Program(Stage stage, const std::string& surface) : stage(stage), surface(surface) {
-    using Files = GlProgram::Files;
-    const std::string pattern = "Shaders/Surfaces/" + surface + ".frag";
-    const bool figure = stage == Stage::Figure || stage == Stage::FigureShadow;
-    const char* motion = figure ? "Shaders/Motions/Figure.vert" : "Shaders/Motions/Still.vert";
-
-    if (stage == Stage::Flat) {
-        gl.emplace(Files{"Shaders/Flat.vert"}, Files{"Shaders/Common.frag", pattern, "Shaders/Flat.frag"});
-    } else if (stage == Stage::StillShadow || stage == Stage::FigureShadow) {
-        gl.emplace(Files{motion, "Shaders/Instance.vert", "Shaders/Shadow.vert"}, Files{"Shaders/Shadow.frag"});
-    } else {
-        gl.emplace(Files{motion, "Shaders/Instance.vert", "Shaders/Solid.vert"},
-                   Files{"Shaders/Common.frag", pattern, "Shaders/Solid.frag"});
-    }
+ProgramKey KeyOf(const Batch& batch) {
+    if (batch.mesh == nullptr) return {DrawStage::Flat, batch.material->surface};
+    return {batch.figure ? DrawStage::Figure : DrawStage::Still, batch.material->surface};
 }
 
-ScenePass::ScenePass(GlDevice& device)
-    : _device(device), _present({"Shaders/Present.vert"}, {"Shaders/Present.frag"}) {}
+ProgramKey ShadowKeyOf(const Batch& batch) {
+    return {batch.figure ? DrawStage::FigureShadow : DrawStage::StillShadow, {}};
+}
+
+template <class Programs>
+auto* FindIn(Programs& programs, const ProgramKey& key) {
+    const auto found =
+        std::find_if(programs.begin(), programs.end(), [&](const auto& made) { return made.key == key; });
+    return found != programs.end() ? &*found : nullptr;
+}
+
+bool CastsShadow(const Batch& batch) {
+    return batch.mesh != nullptr && batch.material->castsShadow;
+}
+
+}  // namespace
+
+ScenePass::ScenePass(GlDevice& device) : _device(device) {}
 
 void ScenePass::Draw(const Camera& camera, int width, int height) {
     _list.Gather();
+    if (_list.Batches().empty() || AwaitsPrograms()) {
+        ShowBackground(camera, width, height);
+    } else {
+        DrawWorld(camera, width, height);
+    }
+    // The first frame is shown as soon as it can be.
+    if (std::exchange(_hasDrawn, true)) MakeForeseen();
+}
+
+void ScenePass::DrawWorld(const Camera& camera, int width, int height) {
     _lighting = Light::Current();
     _buffers.Upload(_list);
     FitTargets(width, height);
@@ -77,6 +93,45 @@ void ScenePass::Draw(const Camera& camera, int width, int height) {
     DrawShadows();
     DrawBatches(camera);
     Present();
+}
+
+bool ScenePass::AwaitsPrograms() const {
+    const auto awaits = [this](const ProgramKey& key) {
+        return Find(key) == nullptr && ProgramForecast::IsAwaited(key);
+    };
+    return std::any_of(_list.Batches().begin(), _list.Batches().end(), [&](const Batch& batch) {
+        return awaits(KeyOf(batch)) || (CastsShadow(batch) && awaits(ShadowKeyOf(batch)));
+    });
+}
+
+/// Without the multisampled picture, which the first frames need not pay for.
+void ScenePass::ShowBackground(const Camera& camera, int width, int height) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// The world that needs a foreseen program needs the one that presents it too.
+void ScenePass::MakeForeseen() {
+    int budget = kProgramsPerFrame;
+    for (const ProgramKey& key : ProgramForecast::Foreseen()) {
+        if (Find(key) != nullptr) continue;
+        if (!_present) {
+            _present = _device.MakeProgram({"Shaders/Present.vert"}, {"Shaders/Present.frag"});
+            --budget;
+        }
+        if (budget == 0) return;
+
+        // One that fails to build is reported here once, and again by each frame that needs it.
+        Program& made = _programs.emplace_back(Program{key, nullptr});
+        made.gl = Make(key);
+        if (--budget == 0) return;
+    }
 }
 
 void ScenePass::FitTargets(int width, int height) {
@@ -88,9 +143,9 @@ void ScenePass::FitTargets(int width, int height) {
 void ScenePass::DrawShadows() {
     _shadowMap->Begin();
     for (const Batch& batch : _list.Batches()) {
-        if (batch.mesh == nullptr || !batch.material->castsShadow) continue;
+        if (!CastsShadow(batch)) continue;
 
-        const GlProgram& program = ProgramFor(batch.figure ? Stage::FigureShadow : Stage::StillShadow, {});
+        const GlProgram& program = ProgramFor(ShadowKeyOf(batch));
         program.Use();
         program.Set("uViewProjection", _lighting.shadowMatrix);
         _buffers.DrawCasters(batch, _device);
@@ -106,8 +161,7 @@ void ScenePass::DrawBatches(const Camera& camera) {
 
     const GlProgram* inUse = nullptr;
     for (const Batch& batch : _list.Batches()) {
-        const Stage solid = batch.figure ? Stage::Figure : Stage::Still;
-        const GlProgram& program = ProgramFor(batch.mesh == nullptr ? Stage::Flat : solid, batch.material->surface);
+        const GlProgram& program = ProgramFor(KeyOf(batch));
         if (&program != inUse) SetFrameUniforms(program, camera);
         inUse = &program;
 
@@ -146,16 +200,44 @@ void ScenePass::Present() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
-    _present.Use();
+    if (!_present) _present = _device.MakeProgram({"Shaders/Present.vert"}, {"Shaders/Present.frag"});
+    _present->Use();
     glBindVertexArray(_noVertices.Name());
     _device.DrawVertices(0, 3);
 }
 
-const GlProgram& ScenePass::ProgramFor(Stage stage, const std::string& surface) {
-    for (const Program& program : _programs) {
-        if (program.stage == stage && program.surface == surface) return *program.gl;
+const GlProgram& ScenePass::ProgramFor(const ProgramKey& key) {
+    Program* program = Find(key);
+    if (program == nullptr) program = &_programs.emplace_back(Program{key, nullptr});
+    if (!program->gl) program->gl = Make(key);
+    return *program->gl;
+}
+
+ScenePass::Program* ScenePass::Find(const ProgramKey& key) {
+    return FindIn(_programs, key);
+}
+
+const ScenePass::Program* ScenePass::Find(const ProgramKey& key) const {
+    return FindIn(_programs, key);
+}
+
+std::unique_ptr<GlProgram> ScenePass::Make(const ProgramKey& key) const {
+    const std::string pattern = "Shaders/Surfaces/" + key.surface + ".frag";
+    const bool figure = key.stage == DrawStage::Figure || key.stage == DrawStage::FigureShadow;
+    const char* motion = figure ? "Shaders/Motions/Figure.vert" : "Shaders/Motions/Still.vert";
+
+    switch (key.stage) {
+        case DrawStage::Flat:
+            return _device.MakeProgram({"Shaders/Flat.vert"}, {"Shaders/Common.frag", pattern, "Shaders/Flat.frag"});
+        case DrawStage::StillShadow:
+        case DrawStage::FigureShadow:
+            return _device.MakeProgram({motion, "Shaders/Instance.vert", "Shaders/Shadow.vert"},
+                                       {"Shaders/Shadow.frag"});
+        case DrawStage::Still:
+        case DrawStage::Figure: break;
     }
-    return *_programs.emplace_back(stage, surface).gl;
+    return _device.MakeProgram({motion, "Shaders/Instance.vert", "Shaders/Solid.vert"},
+                               {"Shaders/Common.frag", pattern, "Shaders/Solid.frag"});
 }
 
 }  // namespace hearthline

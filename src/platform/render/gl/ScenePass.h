@@ -2,43 +2,49 @@
 
 #include "platform/render/BatchList.h"
 #include "platform/render/Light.h"
+#include "platform/render/ProgramForecast.h"
 #include "platform/render/gl/BatchBuffers.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/Targets.h"
 
-#include <list>
+#include <memory>
 #include <optional>
-#include <string>
+#include <vector>
 
 namespace hearthline {
 
 class Camera;
 
-/// Draws the world: its shadows, then its batches, then the smoothed picture onto the screen.
+/// Draws the world: its shadows, then its batches, then the smoothed picture onto the screen. It makes a few of the
+/// foreseen programs each frame.
 class ScenePass {
 public:
     explicit ScenePass(GlDevice& device);
 
-    /// Leaves the screen bound as the target, with depth testing, culling and blending off.
+    /// Leaves the screen bound as the target, with depth testing, culling and blending off. A world with nothing
+    /// to draw, or that awaits a foreseen program, shows its background alone.
     void Draw(const Camera& camera, int width, int height);
 
 private:
-    enum class Stage { Flat, Still, Figure, StillShadow, FigureShadow };
-
+    /// Without a program after it failed to build.
     struct Program {
-        Program(Stage stage, const std::string& surface);
-
-        Stage stage;
-        std::string surface;
-        std::optional<GlProgram> gl;
+        ProgramKey key;
+        std::unique_ptr<GlProgram> gl;
     };
 
+    void DrawWorld(const Camera& camera, int width, int height);
+    bool AwaitsPrograms() const;
+    void ShowBackground(const Camera& camera, int width, int height) const;
+    void MakeForeseen();
     void FitTargets(int width, int height);
     void DrawShadows();
     void DrawBatches(const Camera& camera);
     void SetFrameUniforms(const GlProgram& program, const Camera& camera) const;
     void Present();
-    const GlProgram& ProgramFor(Stage stage, const std::string& surface);
+    const GlProgram& ProgramFor(const ProgramKey& key);
+    Program* Find(const ProgramKey& key);
+    const Program* Find(const ProgramKey& key) const;
+    std::unique_ptr<GlProgram> Make(const ProgramKey& key) const;
 
     GlDevice& _device;
     BatchList _list;
@@ -46,9 +52,11 @@ private:
     BatchBuffers _buffers;
     std::optional<ShadowMap> _shadowMap;
     std::optional<SceneTarget> _target;
-    std::list<Program> _programs;
-    GlProgram _present;
+    std::vector<Program> _programs;
+    /// Made with the first world drawn, or foreseen.
+    std::unique_ptr<GlProgram> _present;
     GlVertexArray _noVertices;
+    bool _hasDrawn = false;
 };
 
 }  // namespace hearthline
