@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Builders.h"
 #include "Sheet.h"
 #include "platform/render/MipFile.h"
 
@@ -73,10 +74,14 @@ void Picture::WriteMips(const std::string& path, bool withMipmaps) const {
     std::vector<std::vector<Pixel>> mips{ToPixels(*this)};
     const int count = withMipmaps ? MipFile::FullChain(width, height) : 1;
     for (int mip = 1; mip < count; ++mip) {
-        mips.push_back(Shrink(mips.back(), MipFile::MipSize(width, height, mip - 1),
-                                MipFile::MipSize(width, height, mip)));
+        mips.push_back(
+            Shrink(mips.back(), MipFile::MipSize(width, height, mip - 1), MipFile::MipSize(width, height, mip)));
     }
     WriteFile(path, MipFile::Encode(width, height, mips));
+}
+
+void BuildMips(const std::string& png, const std::string& output) {
+    Picture::Read(png).WriteMips(output + ".mips", true);
 }
 
 }  // namespace hearthline
