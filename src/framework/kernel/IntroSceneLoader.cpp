@@ -48,11 +48,13 @@ Routine IntroSceneLoader::ProgressIntro(float time) {
     co_await AdvanceBeyond(kLoadMenuMark, time);
     const std::shared_ptr<SceneLoad> menu = Scenes::LoadAsync(EnumName(SceneEnum::Menu));
     menu->allowActivation = false;
+    // The menu is read at the start of the next frame; the board's programs are then made while the bar fills,
+    // rather than in its first frame.
+    co_await NextFrame();
+    ProgramForecast::ForeseeLoaded();
 
     co_await AdvanceBeyond(kAwaitMenuMark, time);
     while (!menu->isDone && menu->progress < SceneLoad::kReady) co_await NextFrame();
-    // The board's programs are made while the bar fills, rather than in its first frame.
-    ProgramForecast::ForeseeLoaded();
 
     co_await AdvanceBeyond(kFull, time);
     progress.Set(kFull);

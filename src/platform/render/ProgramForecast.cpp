@@ -14,9 +14,15 @@ namespace {
 
 struct Forecast {
     std::vector<ProgramKey> keys;
-    /// When each key was foreseen.
-    std::vector<std::int64_t> frames;
+    std::vector<Ref<Drawable>> drawables;
+    /// When each key and each drawable was foreseen.
+    std::vector<std::int64_t> keyFrames;
+    std::vector<std::int64_t> drawableFrames;
 };
+
+bool IsRecent(std::int64_t frame) {
+    return Time::Frame() - frame < ProgramForecast::kPatience;
+}
 
 Static<Forecast> forecast;
 
@@ -26,11 +32,15 @@ void ProgramForecast::Foresee(const SceneObject& root) {
     std::vector<ProgramKey> found;
     for (const Ref<Drawable>& drawable : root.GetComponentsInChildren<Drawable>(Inactive::Include)) {
         drawable->ForeseePrograms(found);
+        if (std::find(forecast.drawables.begin(), forecast.drawables.end(), drawable) != forecast.drawables.end())
+            continue;
+        forecast.drawables.push_back(drawable);
+        forecast.drawableFrames.push_back(Time::Frame());
     }
     for (ProgramKey& key : found) {
         if (std::find(forecast.keys.begin(), forecast.keys.end(), key) != forecast.keys.end()) continue;
         forecast.keys.push_back(std::move(key));
-        forecast.frames.push_back(Time::Frame());
+        forecast.keyFrames.push_back(Time::Frame());
     }
 }
 
@@ -43,10 +53,20 @@ const std::vector<ProgramKey>& ProgramForecast::Foreseen() {
     return forecast.keys;
 }
 
+const std::vector<Ref<Drawable>>& ProgramForecast::Drawables() {
+    return forecast.drawables;
+}
+
 bool ProgramForecast::IsAwaited(const ProgramKey& key) {
     const auto found = std::find(forecast.keys.begin(), forecast.keys.end(), key);
-    if (found == forecast.keys.end()) return false;
-    return Time::Frame() - forecast.frames[found - forecast.keys.begin()] < kPatience;
+    return found != forecast.keys.end() && IsRecent(forecast.keyFrames[found - forecast.keys.begin()]);
+}
+
+bool ProgramForecast::IsAwaited(const Drawable& drawable, std::size_t first) {
+    for (std::size_t index = first; index < forecast.drawables.size(); ++index) {
+        if (forecast.drawables[index].Get() == &drawable) return IsRecent(forecast.drawableFrames[index]);
+    }
+    return false;
 }
 
 void ProgramForecast::AddMesh(std::vector<ProgramKey>& keys, const Material& material, bool figure) {

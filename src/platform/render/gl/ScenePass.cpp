@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/drawables/Drawable.h"
 #include "platform/render/gl/GlDevice.h"
 
 #include <algorithm>
@@ -16,8 +17,11 @@ constexpr int kSmallShadowMap = 1024;
 constexpr int kLargeShadowMap = 2048;
 constexpr int kLargeScreenSide = 900;
 constexpr int kShadowUnit = 1;
-/// Each costs a software driver about a frame; the intro's island takes four, and a board about ten more.
+/// The intro's island takes four, and a board six more.
 constexpr int kProgramsPerFrame = 2;
+/// A software driver compiles the code for each program and state when it is first drawn with, which costs about a
+/// frame for each new drawable.
+constexpr std::size_t kRehearsalsPerFrame = 1;
 
 /// Moving patterns repeat within this many seconds; a larger time would lose precision in the shaders.
 constexpr double kPatternPeriod = 1000;
@@ -74,34 +78,42 @@ bool CastsShadow(const Batch& batch) {
 ScenePass::ScenePass(GlDevice& device) : _device(device) {}
 
 void ScenePass::Draw(const Camera& camera, int width, int height) {
-    _list.Gather();
-    if (_list.Batches().empty() || AwaitsPrograms()) {
-        ShowBackground(camera, width, height);
-    } else {
-        DrawWorld(camera, width, height);
-    }
     // The first frame is shown as soon as it can be.
-    if (std::exchange(_hasDrawn, true)) MakeForeseen();
+    if (std::exchange(_hasDrawn, true)) {
+        MakeForeseen();
+        Rehearse(camera, width, height);
+    }
+
+    _list.Gather();
+    if (_list.Batches().empty() || AwaitsForeseen()) return ShowBackground(camera, width, height);
+    DrawWorld(_list, camera, width, height);
+    Present();
+    _hasShownWorld = true;
 }
 
-void ScenePass::DrawWorld(const Camera& camera, int width, int height) {
+void ScenePass::DrawWorld(const BatchList& list, const Camera& camera, int width, int height) {
     _lighting = Light::Current();
-    _buffers.Upload(_list);
+    _buffers.Upload(list);
     FitTargets(width, height);
 
     ResetState();
-    DrawShadows();
-    DrawBatches(camera);
-    Present();
+    DrawShadows(list);
+    DrawBatches(list, camera);
 }
 
-bool ScenePass::AwaitsPrograms() const {
+/// Once a world shows, what comes into it later shows at once: holding the world back would blank it.
+bool ScenePass::AwaitsForeseen() const {
+    if (_hasShownWorld) return false;
+
     const auto awaits = [this](const ProgramKey& key) {
         return Find(key) == nullptr && ProgramForecast::IsAwaited(key);
     };
-    return std::any_of(_list.Batches().begin(), _list.Batches().end(), [&](const Batch& batch) {
+    const bool awaitsProgram = std::any_of(_list.Batches().begin(), _list.Batches().end(), [&](const Batch& batch) {
         return awaits(KeyOf(batch)) || (CastsShadow(batch) && awaits(ShadowKeyOf(batch)));
     });
+    return awaitsProgram ||
+           std::any_of(Drawable::Visible().begin(), Drawable::Visible().end(),
+                       [this](Drawable* drawable) { return ProgramForecast::IsAwaited(*drawable, _rehearsed); });
 }
 
 /// Without the multisampled picture, which the first frames need not pay for.
@@ -134,15 +146,31 @@ void ScenePass::MakeForeseen() {
     }
 }
 
+/// Draws the next foreseen drawables into the scene's picture, which the frame clears after; presenting it is
+/// rehearsed in a frame of its own, since that too is compiled when first drawn.
+void ScenePass::Rehearse(const Camera& camera, int width, int height) {
+    if (_target && !_hasPresented) return Present();
+
+    const std::vector<Ref<Drawable>>& foreseen = ProgramForecast::Drawables();
+    std::vector<Drawable*> next;
+    while (_rehearsed < foreseen.size() && next.size() < kRehearsalsPerFrame) {
+        if (Drawable* drawable = foreseen[_rehearsed++].Get()) next.push_back(drawable);
+    }
+    _rehearsal.Gather(next);
+    if (_rehearsal.Batches().empty()) return;
+
+    DrawWorld(_rehearsal, camera, width, height);
+}
+
 void ScenePass::FitTargets(int width, int height) {
     const int shadowSize = std::min(width, height) > kLargeScreenSide ? kLargeShadowMap : kSmallShadowMap;
     if (!_shadowMap || _shadowMap->Size() != shadowSize) _shadowMap.emplace(shadowSize);
     if (!_target || !_target->HasSize(width, height)) _target.emplace(width, height);
 }
 
-void ScenePass::DrawShadows() {
+void ScenePass::DrawShadows(const BatchList& list) {
     _shadowMap->Begin();
-    for (const Batch& batch : _list.Batches()) {
+    for (const Batch& batch : list.Batches()) {
         if (!CastsShadow(batch)) continue;
 
         const GlProgram& program = ProgramFor(ShadowKeyOf(batch));
@@ -152,7 +180,7 @@ void ScenePass::DrawShadows() {
     }
 }
 
-void ScenePass::DrawBatches(const Camera& camera) {
+void ScenePass::DrawBatches(const BatchList& list, const Camera& camera) {
     _target->Begin();
     glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -160,7 +188,7 @@ void ScenePass::DrawBatches(const Camera& camera) {
     _shadowMap->BindTexture();
 
     const GlProgram* inUse = nullptr;
-    for (const Batch& batch : _list.Batches()) {
+    for (const Batch& batch : list.Batches()) {
         const GlProgram& program = ProgramFor(KeyOf(batch));
         if (&program != inUse) SetFrameUniforms(program, camera);
         inUse = &program;
@@ -202,6 +230,7 @@ void ScenePass::Present() {
 
     if (!_present) _present = _device.MakeProgram({"Shaders/Present.vert"}, {"Shaders/Present.frag"});
     _present->Use();
+    _hasPresented = true;
     glBindVertexArray(_noVertices.Name());
     _device.DrawVertices(0, 3);
 }

@@ -15,14 +15,14 @@ namespace hearthline {
 
 class Camera;
 
-/// Draws the world: its shadows, then its batches, then the smoothed picture onto the screen. It makes a few of the
-/// foreseen programs each frame.
+/// Draws the world: its shadows, then its batches, then the smoothed picture onto the screen. Each frame it makes a
+/// few of the foreseen programs and draws a foreseen drawable unseen.
 class ScenePass {
 public:
     explicit ScenePass(GlDevice& device);
 
     /// Leaves the screen bound as the target, with depth testing, culling and blending off. A world with nothing
-    /// to draw, or that awaits a foreseen program, shows its background alone.
+    /// to draw shows its background alone, and so does the first while it awaits what was foreseen for it.
     void Draw(const Camera& camera, int width, int height);
 
 private:
@@ -32,13 +32,14 @@ private:
         std::unique_ptr<GlProgram> gl;
     };
 
-    void DrawWorld(const Camera& camera, int width, int height);
-    bool AwaitsPrograms() const;
+    void DrawWorld(const BatchList& list, const Camera& camera, int width, int height);
+    bool AwaitsForeseen() const;
     void ShowBackground(const Camera& camera, int width, int height) const;
     void MakeForeseen();
+    void Rehearse(const Camera& camera, int width, int height);
     void FitTargets(int width, int height);
-    void DrawShadows();
-    void DrawBatches(const Camera& camera);
+    void DrawShadows(const BatchList& list);
+    void DrawBatches(const BatchList& list, const Camera& camera);
     void SetFrameUniforms(const GlProgram& program, const Camera& camera) const;
     void Present();
     const GlProgram& ProgramFor(const ProgramKey& key);
@@ -48,6 +49,9 @@ private:
 
     GlDevice& _device;
     BatchList _list;
+    BatchList _rehearsal;
+    /// How many of the foreseen drawables have been drawn unseen.
+    std::size_t _rehearsed = 0;
     Lighting _lighting;
     BatchBuffers _buffers;
     std::optional<ShadowMap> _shadowMap;
@@ -57,6 +61,8 @@ private:
     std::unique_ptr<GlProgram> _present;
     GlVertexArray _noVertices;
     bool _hasDrawn = false;
+    bool _hasShownWorld = false;
+    bool _hasPresented = false;
 };
 
 }  // namespace hearthline
