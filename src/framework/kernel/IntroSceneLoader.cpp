@@ -32,7 +32,7 @@ void IntroSceneLoader::Start() {
     const auto load = [this] { RunRoutine(ProgressIntro(loadingTime)); };
     DisposeWith(RxAnimatorControllerExtension::WhenAllMoveIn(animators).SubscribeToEnd(load), *this);
     FpsDisplay::StartTime = static_cast<float>(Time::Now());
-    // The first frame shows the title and the bar alone, while the island's programs are made.
+    // The first frame shows the title and the bar alone, while the island is readied over the next few.
     ProgramForecast::ForeseeLoaded();
 }
 

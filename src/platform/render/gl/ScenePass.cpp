@@ -134,7 +134,7 @@ void ScenePass::MakeForeseen() {
     for (const ProgramKey& key : ProgramForecast::Foreseen()) {
         if (Find(key) != nullptr) continue;
         if (!_present) {
-            _present = _device.MakeProgram({"Shaders/Present.vert"}, {"Shaders/Present.frag"});
+            PresentProgram();
             --budget;
         }
         if (budget == 0) return;
@@ -228,11 +228,15 @@ void ScenePass::Present() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 
-    if (!_present) _present = _device.MakeProgram({"Shaders/Present.vert"}, {"Shaders/Present.frag"});
-    _present->Use();
+    PresentProgram().Use();
     _hasPresented = true;
     glBindVertexArray(_noVertices.Name());
     _device.DrawVertices(0, 3);
+}
+
+const GlProgram& ScenePass::PresentProgram() {
+    if (!_present) _present = _device.MakeProgram({"Shaders/Present.vert"}, {"Shaders/Present.frag"});
+    return *_present;
 }
 
 const GlProgram& ScenePass::ProgramFor(const ProgramKey& key) {

@@ -42,6 +42,7 @@ private:
     void DrawBatches(const BatchList& list, const Camera& camera);
     void SetFrameUniforms(const GlProgram& program, const Camera& camera) const;
     void Present();
+    const GlProgram& PresentProgram();
     const GlProgram& ProgramFor(const ProgramKey& key);
     Program* Find(const ProgramKey& key);
     const Program* Find(const ProgramKey& key) const;
