@@ -31,10 +31,6 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
-    GLuint Attach(GLenum stage, Files files) const;
-    void Link(GLuint vertex, GLuint fragment, Files vertexFiles, Files fragmentFiles) const;
-    static void ThrowIfUncompiled(GLuint shader, Files files);
-
     GLuint _name = 0;
 };
 
