@@ -38,14 +38,12 @@ TEST_F(FirstFramesTest, TheFirstFrameBuildsTheCanvasProgramAloneAndTheIslandShow
     const Texture first = DrawFrame();
     EXPECT_EQ(renderer.ProgramsMade(), 1);
 
-    // The island stands in the middle of the sky.
+    // The island stands in the middle of the sky. It shows once it is ready, well before the forecast's patience
+    // would show it anyway.
     const Color sky = first.GetPixel(kScreen.x / 2, kScreen.y / 2);
-    Texture later = first;
-    for (int frame = 0; frame < ProgramForecast::kPatience && later.GetPixel(kScreen.x / 2, kScreen.y / 2) == sky;
-         ++frame) {
-        later = DrawFrame();
-    }
-    EXPECT_NE(later.GetPixel(kScreen.x / 2, kScreen.y / 2), sky);
+    int frames = 1;
+    while (frames < ProgramForecast::kPatience && DrawFrame().GetPixel(kScreen.x / 2, kScreen.y / 2) == sky) ++frames;
+    EXPECT_LT(frames, ProgramForecast::kPatience / 2);
 }
 
 TEST_F(FirstFramesTest, TheBoardsProgramsAreAllMadeWhileTheBarFills) {
