@@ -21,7 +21,7 @@ public:
     const Material* ShownMaterial() const;
 
     void Draw(BatchList& list) const override;
-    /// A figure that stands is drawn as still as the rest.
+    /// Both ways of a figure: it is drawn as still as the rest while it stands.
     void ForeseePrograms(std::vector<ProgramKey>& keys) const override;
 
 private:

@@ -29,7 +29,7 @@ public:
     /// Draws triangles from consecutive vertices of the bound vertex array.
     void DrawVertices(std::size_t firstVertex, std::size_t vertexCount);
 
-    /// Builds a program, which may cost a software driver as much as several frames.
+    /// Builds a program; a driver may compile much of its code only when it first draws with it.
     std::unique_ptr<GlProgram> MakeProgram(GlProgram::Files vertexFiles, GlProgram::Files fragmentFiles);
 
     int DrawCalls() const { return _drawCalls; }
