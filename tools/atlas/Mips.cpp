@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Builders.h"
 #include "Sheet.h"
 #include "platform/render/MipFile.h"
 
@@ -77,6 +78,10 @@ void Picture::WriteMips(const std::string& path, bool withMipmaps) const {
             Shrink(mips.back(), MipFile::MipSize(width, height, mip - 1), MipFile::MipSize(width, height, mip)));
     }
     WriteFile(path, MipFile::Encode(width, height, mips));
+}
+
+void BuildMips(const std::string& png, const std::string& output) {
+    Picture::Read(png).WriteMips(output + ".mips", true);
 }
 
 }  // namespace hearthline

@@ -13,12 +13,17 @@ int main(int argc, char** argv) {
             hearthline::BuildSpriteAtlas(arguments[1], arguments[2], arguments[3]);
             return 0;
         }
+        if (arguments.size() == 3 && arguments[0] == "mips") {
+            hearthline::BuildMips(arguments[1], arguments[2]);
+            return 0;
+        }
         if (arguments.size() == 3 && arguments[0] == "font") {
             hearthline::BuildFont(arguments[1], arguments[2]);
             return 0;
         }
         fmt::print(stderr,
                    "usage: hearthline-atlas sprites SVG_DIR PNG_DIR OUTPUT\n"
+                   "       hearthline-atlas mips PNG_FILE OUTPUT\n"
                    "       hearthline-atlas font TTF_FILE OUTPUT\n");
     } catch (const std::exception& error) {
         fmt::print(stderr, "hearthline-atlas: {}\n", error.what());

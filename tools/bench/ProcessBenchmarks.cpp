@@ -44,6 +44,30 @@ void Say(const char* line) {
     std::fflush(stdout);
 }
 
+/// The time of each step of the starts measured, from the process's start to its first picture.
+struct StartSteps {
+    Stopwatch starts{Stopwatch::Clock::Wall};
+    Stopwatch openings{Stopwatch::Clock::Wall};
+    Stopwatch loadings{Stopwatch::Clock::Wall};
+    Stopwatch drawings{Stopwatch::Clock::Wall};
+};
+
+/// The graphics driver keeps the programs that it has compiled in this folder, which is empty at a player's first
+/// start.
+double TimeStart(StartSteps& steps, const std::string& shaderCache) {
+    setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
+    const HeadlessStore data("");
+    std::optional<ChildProcess> game;
+    return steps.starts.Time([&] {
+        steps.openings.Time([&] {
+            game.emplace(std::vector<std::string>{"/proc/self/exe", std::string(kFirstFrameArgument), data.Folder()});
+            game->ReadLine();
+        });
+        steps.loadings.Time([&] { game->ReadLine(); });
+        steps.drawings.Time([&] { game->ReadLine(); });
+    });
+}
+
 /// Has the bot play the level, again if it loses, and goes on to the next.
 void WinLevel(const ChildProcess& game) {
     constexpr int kMostTries = 10;
@@ -80,29 +104,28 @@ void DrawFirstFrame(const char* dataFolder) {
 }
 
 void Start(benchmark::State& state) {
-    Stopwatch starts(Stopwatch::Clock::Wall);
-    Stopwatch openings(Stopwatch::Clock::Wall);
-    Stopwatch loadings(Stopwatch::Clock::Wall);
-    Stopwatch drawings(Stopwatch::Clock::Wall);
+    StartSteps first;
+    StartSteps again;
+    const HeadlessStore warmCache("");
+    StartSteps warming;
+    TimeStart(warming, warmCache.Folder());
 
     while (state.KeepRunning()) {
-        const HeadlessStore data("");
-        std::optional<ChildProcess> game;
-        state.SetIterationTime(starts.Time([&] {
-            openings.Time([&] {
-                game.emplace(
-                    std::vector<std::string>{"/proc/self/exe", std::string(kFirstFrameArgument), data.Folder()});
-                game->ReadLine();
-            });
-            loadings.Time([&] { game->ReadLine(); });
-            drawings.Time([&] { game->ReadLine(); });
-        }));
+        const HeadlessStore emptyCache("");
+        state.SetIterationTime(TimeStart(first, emptyCache.Folder()));
+        TimeStart(again, warmCache.Folder());
     }
-    Figures::Note({"process start to the first drawn frame", starts.MedianMilliseconds(), "ms", kStartTarget});
-    Figures::Note({"  loading the libraries, opening the window and the sound", openings.MedianMilliseconds(), "ms"});
-    Figures::Note({"  loading the intro and running its first frame", loadings.MedianMilliseconds(), "ms"});
+    unsetenv("MESA_SHADER_CACHE_DIR");
+
+    Figures::Note({"process start to the first drawn frame, with an empty shader cache",
+                   first.starts.MedianMilliseconds(), "ms", kStartTarget});
     Figures::Note(
-        {"  drawing it, with the shaders, meshes and pictures that takes", drawings.MedianMilliseconds(), "ms"});
+        {"  loading the libraries, opening the window and the sound", first.openings.MedianMilliseconds(), "ms"});
+    Figures::Note({"  loading the intro and running its first frame", first.loadings.MedianMilliseconds(), "ms"});
+    Figures::Note(
+        {"  drawing it, with the shaders, meshes and pictures that takes", first.drawings.MedianMilliseconds(), "ms"});
+    Figures::Note({"process start to the first drawn frame, with a warm shader cache",
+                   again.starts.MedianMilliseconds(), "ms", kStartTarget});
 }
 
 void Memory(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "platform/canvas/text/Font.h"
 #include "platform/core/Time.h"
+#include "platform/render/ProgramForecast.h"
 #include "platform/scene/Scenes.h"
 #include "services/debug/FpsDisplay.h"
 #include "ui/binding/BaseProgressBindingAction.h"
@@ -48,6 +49,8 @@ void IntroSceneLoader::Start() {
     const auto load = [this] { RunRoutine(ProgressIntro(loadingTime)); };
     DisposeWith(RxAnimatorControllerExtension::WhenAllMoveIn(animators).SubscribeToEnd(load), *this);
     FpsDisplay::StartTime = static_cast<float>(Time::Now());
+    // The first frame shows the title and the bar alone, while the island is readied over the next few.
+    ProgramForecast::ForeseeLoaded();
 }
 
 Routine IntroSceneLoader::ProgressIntro(float time) {
@@ -59,6 +62,10 @@ Routine IntroSceneLoader::ProgressIntro(float time) {
     Routine kernel = LoadKernelScene(_kernel);
     co_await kernel;
     if (GetKernelState() != KernelState::Loaded) co_return;
+
+    // The menu was read in the first frame; the board's programs are made while the bar fills, rather than in its
+    // first frame.
+    ProgramForecast::ForeseeLoaded();
 
     co_await AdvanceBeyond(kAwaitMenuMark, time);
     while (!_menu->isDone && _menu->progress < SceneLoad::kReady) co_await NextFrame();

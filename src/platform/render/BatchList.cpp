@@ -30,11 +30,15 @@ void Instance::Place(const Mat4& matrix) {
 }
 
 void BatchList::Gather() {
+    Gather(Drawable::Visible());
+}
+
+void BatchList::Gather(const std::vector<Drawable*>& drawables) {
     _batches.clear();
     _addedInstances.clear();
     _addedVertices.clear();
 
-    for (Drawable* drawable : Drawable::Visible()) drawable->Draw(*this);
+    for (const Drawable* drawable : drawables) drawable->Draw(*this);
     LayOut();
     SortBatches();
 }

@@ -9,6 +9,7 @@
 
 namespace hearthline {
 
+class Drawable;
 class Material;
 class Mesh;
 class Texture;
@@ -61,6 +62,8 @@ class BatchList {
 public:
     /// Replaces the content with everything that is visible in the scene now.
     void Gather();
+    /// The same with what these draw, whether or not they are enabled.
+    void Gather(const std::vector<Drawable*>& drawables);
 
     /// A figure's vertices are moved by its pose.
     void AddInstance(const Mesh& mesh, const Material& material, SortKey key, const Instance& instance,

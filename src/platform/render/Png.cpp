@@ -8,8 +8,9 @@
 
 namespace {
 
-/// A small file can unpack to gigabytes, whatever its header says, so the decoder's blocks are capped.
-std::size_t largestBlock = 0;
+/// A small file can unpack to gigabytes, whatever its header says, so the decoder's blocks are capped; pictures
+/// are decoded on several threads at once.
+thread_local std::size_t largestBlock = 0;
 
 void* Reallocate(void* block, std::size_t size) {
     return size <= largestBlock ? std::realloc(block, size) : nullptr;

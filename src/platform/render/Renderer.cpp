@@ -54,6 +54,10 @@ std::int64_t Renderer::Triangles() const {
     return _passes ? _passes->device.Triangles() : 0;
 }
 
+int Renderer::ProgramsMade() const {
+    return _passes ? _passes->device.ProgramsMade() : 0;
+}
+
 void Renderer::OnContextLost() {
     _passes.reset();
 }

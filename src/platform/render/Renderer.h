@@ -24,6 +24,8 @@ public:
     /// Of the last frame.
     int DrawCalls() const;
     std::int64_t Triangles() const;
+    /// Shader programs built since the renderer was made or last lost its context.
+    int ProgramsMade() const;
 
     /// Forgets all that was uploaded, so that the next frame can be drawn with a new context.
     void OnContextLost();

@@ -9,11 +9,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <future>
 
 namespace hearthline {
 namespace {
 
 constexpr float kFullChannel = 255;
+
+/// The browser's build has no threads.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kDecoding = std::launch::deferred;
+#else
+constexpr std::launch kDecoding = std::launch::async;
+#endif
 
 std::uint8_t ToChannel(float share) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(share) * kFullChannel));
@@ -37,6 +45,17 @@ Texture SizedLike(std::string_view png, std::size_t mostPixels) {
 }
 
 }  // namespace
+
+/// What a file decodes to: every mip, the picture first. A damaged file throws for each copy that asks.
+struct Texture::Decoding {
+    std::shared_future<std::vector<std::vector<Pixel>>> result;
+
+    /// The last copy of the texture to ask takes the mips; no other can reach them then.
+    std::vector<std::vector<Pixel>> Take(bool isLast) const {
+        auto& mips = const_cast<std::vector<std::vector<Pixel>>&>(result.get());
+        return isLast ? std::move(mips) : mips;
+    }
+};
 
 Pixel Pixel::From(Color color) {
     return {ToChannel(color.r), ToChannel(color.g), ToChannel(color.b), ToChannel(color.a)};
@@ -80,7 +99,11 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
         texture->name = path;
         texture->_options = {.mipmaps = true};
         texture->_packing = packing;
-        texture->_undecoded = std::move(*bytes);
+        texture->_decoding = std::make_shared<Decoding>();
+        texture->_decoding->result = std::async(kDecoding, [packing, bytes = std::move(*bytes)] {
+            return packing == Packing::Png ? std::vector<std::vector<Pixel>>{Png::Decode(bytes)}
+                                           : MipFile::Decode(bytes);
+        });
         return texture;
     } catch (const FormatError& error) {
         throw DataError(fmt::format("{}{}: {}", path, packing == Packing::Png ? ".png" : ".mips", error.what()));
@@ -133,13 +156,9 @@ void Texture::Unpack() const {
     const Packing packing = std::exchange(_packing, Packing::None);
     if (packing == Packing::None) return;
 
-    const std::string bytes = std::exchange(_undecoded, {});
+    const std::shared_ptr<Decoding> decoding = std::exchange(_decoding, nullptr);
     try {
-        if (packing == Packing::Png) {
-            _pixels = Png::Decode(bytes);
-            return;
-        }
-        std::vector<std::vector<Pixel>> mips = MipFile::Decode(bytes);
+        std::vector<std::vector<Pixel>> mips = decoding->Take(decoding.use_count() == 1);
         _pixels = std::move(mips.front());
         _mipmaps.assign(std::make_move_iterator(mips.begin() + 1), std::make_move_iterator(mips.end()));
     } catch (const FormatError& error) {

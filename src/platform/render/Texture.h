@@ -46,7 +46,8 @@ public:
     static Texture DecodePng(std::string_view bytes, std::size_t mostPixels = kMostPixels);
     std::string EncodePng() const;
 
-    /// Reads "<path>.mips", or else "<path>.png", with mipmaps; its pixels are decoded when they are first needed.
+    /// Reads "<path>.mips", or else "<path>.png", with mipmaps. Its pixels are decoded on a thread of their own from
+    /// now, where there are threads, or else when they are first needed; a damaged file throws then.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
     /// A clear pixel, while the picture is on its way.
     static std::shared_ptr<Texture> StandIn(const std::string& path);
@@ -77,6 +78,7 @@ public:
 
 private:
     enum class Packing { None, Png, Mips };
+    struct Decoding;
 
     void CheckBlock(int x, int y, int width, int height) const;
     void Unpack() const;
@@ -86,7 +88,8 @@ private:
     TextureOptions _options;
     Revision _revision;
     mutable Packing _packing = Packing::None;
-    mutable std::string _undecoded;
+    /// Shared by the copies made before the pixels were needed.
+    mutable std::shared_ptr<Decoding> _decoding;
     mutable std::vector<Pixel> _pixels;
     mutable std::vector<std::vector<Pixel>> _mipmaps;
 };

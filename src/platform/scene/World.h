@@ -15,6 +15,7 @@ public:
     static World& Get();
 
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
+    const std::vector<std::unique_ptr<SceneObject>>& DormantRoots() const { return _dormantRoots; }
 
     void StartNewComponents();
     void Update();

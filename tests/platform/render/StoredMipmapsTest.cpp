@@ -7,16 +7,18 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace hearthline {
 namespace {
 
-/// Shows the sprite sheet over the whole screen, so that a screen 2^n times smaller than the sheet shows its mip n.
-class StoredMipmapsTest : public RuntimeTest {
+/// Shows a picture made at build time, the sprite sheet or one too large for it, over the whole screen, so that a
+/// screen 2^n times smaller than the picture shows its mip n.
+class StoredMipmapsTest : public RuntimeTest, public testing::WithParamInterface<const char*> {
 protected:
     StoredMipmapsTest() {
-        sheet = Resources::Load<Texture>("Atlas/Sprites");
+        sheet = Resources::Load<Texture>(GetParam());
         window.emplace("", IntVec2(sheet->Width(), sheet->Height()) / 2, GlWindow::Kind::Offscreen);
         image = &Build<RawImage>(R"({"rect": "fill", "components": {"Canvas": {}, "RawImage": {}}})");
         image->texture = sheet;
@@ -51,7 +53,7 @@ std::pair<int, std::size_t> Compare(const Texture& picture, const Texture& other
     return {most, differing};
 }
 
-TEST_F(StoredMipmapsTest, TheSheetShrinksThroughItsStoredMipsAsThroughTheDriversOwn) {
+TEST_P(StoredMipmapsTest, ThePictureShrinksThroughItsStoredMipsAsThroughTheDriversOwn) {
     ASSERT_EQ(sheet->Mipmaps().size(), MipFile::FullChain(sheet->Width(), sheet->Height()) - 1U);
 
     auto driversOwn = Asset<Texture>::Make(sheet->Width(), sheet->Height());
@@ -67,12 +69,18 @@ TEST_F(StoredMipmapsTest, TheSheetShrinksThroughItsStoredMipsAsThroughTheDrivers
     }
 }
 
-TEST_F(StoredMipmapsTest, ChangedPixelsAreShrunkByTheDriverAgain) {
+TEST_P(StoredMipmapsTest, ChangedPixelsAreShrunkByTheDriverAgain) {
     sheet->FillBlock(0, 0, sheet->Width(), sheet->Height(), {0, 0, 1, 1});
 
     EXPECT_TRUE(sheet->Mipmaps().empty());
     EXPECT_EQ(Draw(sheet, 8).GetPixel(10, 10), (Color{0, 0, 1, 1}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StoredMipmapsTest, testing::Values("Atlas/Sprites", "Textures/Promotion/HarborHop"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string path = info.param;
+                             return path.substr(path.rfind('/') + 1);
+                         });
 
 }  // namespace
 }  // namespace hearthline

@@ -27,6 +27,10 @@ void Drawable::OnDisable() {
     visible.pop_back();
 }
 
+void Drawable::ForeseePrograms(std::vector<ProgramKey>& keys) const {
+    if (material) ProgramForecast::AddMesh(keys, *material, false);
+}
+
 Color Drawable::ShownColor(const Material& shown) const {
     return overrides.color.value_or(shown.color.value_or(kWhite));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Material.h"
+#include "platform/render/ProgramForecast.h"
 #include "platform/scene/Component.h"
 
 namespace hearthline {
@@ -23,6 +24,9 @@ public:
     static const std::vector<Drawable*>& Visible();
 
     virtual void Draw(BatchList& list) const = 0;
+    /// Adds the programs that drawing it takes, in whatever state it is in now or may come to; by default those of a
+    /// mesh in its material.
+    virtual void ForeseePrograms(std::vector<ProgramKey>& keys) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -42,6 +42,15 @@ void MeshRenderer::Draw(BatchList& list) const {
     }
 }
 
+void MeshRenderer::ForeseePrograms(std::vector<ProgramKey>& keys) const {
+    const Material* shown = ShownMaterial();
+    if (!shown) return;
+
+    if (shown->flat) return ProgramForecast::AddFlat(keys, *shown);
+    ProgramForecast::AddMesh(keys, *shown, false);
+    if (GetComponent<FigureAnimator>()) ProgramForecast::AddMesh(keys, *shown, true);
+}
+
 void MeshRenderer::DrawSolid(BatchList& list, const Mesh& mesh, const Material& shown) const {
     Instance instance;
     instance.color = ShownColor(shown);

@@ -21,6 +21,8 @@ public:
     const Material* ShownMaterial() const;
 
     void Draw(BatchList& list) const override;
+    /// Both ways of a figure: it is drawn as still as the rest while it stands.
+    void ForeseePrograms(std::vector<ProgramKey>& keys) const override;
 
 private:
     void DrawSolid(BatchList& list, const Mesh& mesh, const Material& shown) const;

@@ -19,6 +19,10 @@ const Material& PlainSpriteMaterial() {
 
 }  // namespace
 
+void SpriteRenderer::ForeseePrograms(std::vector<ProgramKey>& keys) const {
+    ProgramForecast::AddFlat(keys, material ? *material : PlainSpriteMaterial());
+}
+
 void SpriteRenderer::Draw(BatchList& list) const {
     if (!sprite) return;
 

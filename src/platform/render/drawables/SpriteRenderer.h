@@ -16,6 +16,7 @@ public:
     Color color = kWhite;
 
     void Draw(BatchList& list) const override;
+    void ForeseePrograms(std::vector<ProgramKey>& keys) const override;
 
     DESCRIBE(SpriteRenderer, Drawable, sprite, color)
 };

@@ -28,6 +28,10 @@ void TrailRenderer::LateUpdate() {
         _points.push_back({position, now});
 }
 
+void TrailRenderer::ForeseePrograms(std::vector<ProgramKey>& keys) const {
+    if (material) ProgramForecast::AddFlat(keys, *material);
+}
+
 void TrailRenderer::Draw(BatchList& list) const {
     if (!material || _points.size() < 2) return;
 

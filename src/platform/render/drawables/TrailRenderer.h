@@ -16,6 +16,7 @@ public:
     void Clear() { _points.clear(); }
 
     void Draw(BatchList& list) const override;
+    void ForeseePrograms(std::vector<ProgramKey>& keys) const override;
     void OnEnable() override;
 
 private:

@@ -24,7 +24,8 @@ void Clip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-CanvasPass::CanvasPass(GlDevice& device) : _device(device), _program({"Shaders/Canvas.vert"}, {"Shaders/Canvas.frag"}) {
+CanvasPass::CanvasPass(GlDevice& device)
+    : _device(device), _program(device.MakeProgram({"Shaders/Canvas.vert"}, {"Shaders/Canvas.frag"})) {
     constexpr std::size_t kStride = sizeof(CanvasVertex);
     glBindVertexArray(_layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
@@ -47,10 +48,10 @@ void CanvasPass::Draw(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    _program.Use();
-    _program.Set("uScreenSize", Vec2(width, height));
-    _program.Set("uPicture", kPictureUnit);
-    _program.Set("uGlyphs", kGlyphUnit);
+    _program->Use();
+    _program->Set("uScreenSize", Vec2(width, height));
+    _program->Set("uPicture", kPictureUnit);
+    _program->Set("uGlyphs", kGlyphUnit);
 
     glBindVertexArray(_layout.Name());
     ReserveIndices(_list.Quads().size());

@@ -4,6 +4,8 @@
 #include "platform/render/gl/GlObjects.h"
 #include "platform/render/gl/GlProgram.h"
 
+#include <memory>
+
 namespace hearthline {
 
 class GlDevice;
@@ -20,7 +22,7 @@ private:
     void DrawBatch(const DrawList::Batch& batch);
 
     GlDevice& _device;
-    GlProgram _program;
+    std::unique_ptr<GlProgram> _program;
     GlVertexArray _layout;
     GlBuffer _vertices;
     GlBuffer _indices;

@@ -26,6 +26,12 @@ void GlDevice::BindTexture(const Texture* texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, texture != nullptr ? _textures.Get(*texture).texture.Name() : _white.Name());
 }
 
+std::unique_ptr<GlProgram> GlDevice::MakeProgram(GlProgram::Files vertexFiles, GlProgram::Files fragmentFiles) {
+    auto program = std::make_unique<GlProgram>(vertexFiles, fragmentFiles);
+    ++_programsMade;
+    return program;
+}
+
 void GlDevice::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             Gl::Offset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "platform/render/gl/GlObjects.h"
+#include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/UploadCache.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace hearthline {
 
 class Texture;
 
-/// What the passes of a frame share: the uploaded textures and the counts of draw calls and triangles.
+/// What the passes of a frame share: the uploaded textures, the counts of draw calls and triangles, and the
+/// making of programs.
 class GlDevice {
 public:
     GlDevice();
@@ -26,9 +29,14 @@ public:
     /// Draws triangles from consecutive vertices of the bound vertex array.
     void DrawVertices(std::size_t firstVertex, std::size_t vertexCount);
 
+    /// Builds a program; a driver may compile much of its code only when it first draws with it.
+    std::unique_ptr<GlProgram> MakeProgram(GlProgram::Files vertexFiles, GlProgram::Files fragmentFiles);
+
     int DrawCalls() const { return _drawCalls; }
     /// Every pass's, instances included.
     std::int64_t Triangles() const { return _triangles; }
+    /// Since the device was made.
+    int ProgramsMade() const { return _programsMade; }
 
 private:
     struct TextureCopy {
@@ -42,6 +50,7 @@ private:
     GlTexture _white;
     int _drawCalls = 0;
     std::int64_t _triangles = 0;
+    int _programsMade = 0;
 };
 
 }  // namespace hearthline

@@ -31,9 +31,6 @@ public:
     void Set(const char* uniform, const Mat4& value) const;
 
 private:
-    void Attach(GLenum stage, Files files) const;
-    void Link(Files files) const;
-
     GLuint _name = 0;
 };
 
