@@ -33,7 +33,7 @@ halve() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
 font_picture() { cp "$work/good/Fonts/Main.mips" "$1"; }
 
 rows=(
-    "Textures/Promotion/BasilsGarden.png empty"
+    "Textures/Promotion/BasilsGarden.mips empty"
     "Templates/Popups/WinPopup.json empty"
     "Sounds/ButtonClick.ogg halve"
     "Atlas/Sprites.mips font_picture"
