@@ -3,6 +3,8 @@
 
 set(page ${CMAKE_CURRENT_LIST_DIR})
 set(site ${BUILT}/site)
+# Made anew each time, so that no file of an earlier build is served with this one.
+file(REMOVE_RECURSE ${site})
 
 # The loader needs the size for its progress bar, and a version so that a browser never mixes two builds.
 set(DOWNLOAD_BYTES 0)

@@ -18,8 +18,8 @@ const contentTypes = {
   '.wasm': 'application/wasm',
 };
 
-// Pictures and sounds are compressed already.
-const compressible = new Set(['.data', '.html', '.js', '.json', '.txt', '.wasm']);
+// Pictures and sounds are compressed already, except the game's own pictures, which are stored as runs.
+const compressible = new Set(['.data', '.html', '.js', '.json', '.mips', '.txt', '.wasm']);
 
 /** Whether an Accept-Encoding header takes gzip: "gzip, br" does, "gzip;q=0" does not. */
 export function takesGzip(acceptEncoding = '') {

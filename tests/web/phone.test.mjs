@@ -63,7 +63,7 @@ const playerData = async (phone) => JSON.parse(await phone.file('PlayerData.json
 const heard = (phone, kind) => phone.page.evaluate((name) => heard[name], kind);
 
 /** The music and the four pictures of the promotion strip, which come after the first frame. */
-const isLate = (name) => /\.(ogg|png)$/.test(name) && name !== 'icon.png';
+const isLate = (name) => /\.(ogg|mips)$/.test(name);
 const lateFiles = readdirSync(site).filter(isLate);
 
 async function startedLevels(phone) {
