@@ -4,6 +4,7 @@
 #include "platform/render/ProgramForecast.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
+#include "services/promotion/CrossAppManager.h"
 #include "support/PlayTest.h"
 
 namespace hearthline {
@@ -59,6 +60,22 @@ TEST_F(FirstFramesTest, TheBoardsProgramsAreAllMadeWhileTheBarFills) {
     for (int more = 0; more < 60; ++more) DrawFrame();
     ASSERT_TRUE(GameProbe::IsReady());
     EXPECT_EQ(renderer.ProgramsMade(), madeWhileLoading);
+}
+
+TEST_F(FirstFramesTest, ThePromotionStripsPicturesAreUploadedBeforeItFirstShows) {
+    session.Start();
+    for (int frame = 0; frame < kMostFrames && !GameProbe::ShownPopup(); ++frame) DrawFrame();
+    ASSERT_TRUE(IsBarFull());
+
+    // The win popup's strip, whose pictures the templates read while the bar filled.
+    Scenes::Build(
+        R"({"rect": "fill", "components": {"Canvas": {}}, "children": [{"template": "Templates/Services/CrossPromotion"}]})");
+    const Ref<CrossAppManager> strip = Scenes::FindComponent<CrossAppManager>(Inactive::Include);
+    const int uploadedBefore = renderer.TexturesUploaded();
+    strip->CheckShow();
+    ASSERT_TRUE(strip->Object().IsActive());
+    DrawFrame();
+    EXPECT_EQ(renderer.TexturesUploaded(), uploadedBefore);
 }
 
 }  // namespace

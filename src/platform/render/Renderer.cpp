@@ -6,12 +6,15 @@
 #include "platform/render/gl/GlDevice.h"
 #include "platform/render/gl/ScenePass.h"
 
+#include <utility>
+
 namespace hearthline {
 
 struct Renderer::Passes {
     GlDevice device;
     ScenePass scene{device};
     CanvasPass canvas{device};
+    bool hasDrawn = false;
 };
 
 Renderer::Renderer() = default;
@@ -25,6 +28,8 @@ void Renderer::Draw(int width, int height) {
     _height = height;
 
     _passes->device.BeginFrame();
+    // The first frame is shown as soon as it can be.
+    if (std::exchange(_passes->hasDrawn, true)) _passes->device.UploadForeseen();
     if (const Ref<Camera> camera = Camera::Main()) {
         _passes->scene.Draw(*camera, width, height);
     } else {
@@ -56,6 +61,10 @@ std::int64_t Renderer::Triangles() const {
 
 int Renderer::ProgramsMade() const {
     return _passes ? _passes->device.ProgramsMade() : 0;
+}
+
+int Renderer::TexturesUploaded() const {
+    return _passes ? _passes->device.TexturesUploaded() : 0;
 }
 
 void Renderer::OnContextLost() {

@@ -26,6 +26,8 @@ public:
     std::int64_t Triangles() const;
     /// Shader programs built since the renderer was made or last lost its context.
     int ProgramsMade() const;
+    /// Textures copied to the graphics driver over the same time, each change of one counting again.
+    int TexturesUploaded() const;
 
     /// Forgets all that was uploaded, so that the next frame can be drawn with a new context.
     void OnContextLost();

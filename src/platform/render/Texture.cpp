@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 namespace hearthline {
@@ -114,6 +115,10 @@ std::shared_ptr<Texture> Texture::StandIn(const std::string& path) {
     auto texture = std::make_shared<Texture>(1, 1);
     texture->name = path;
     return texture;
+}
+
+bool Texture::IsDecoding() const {
+    return _decoding && _decoding->result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 void Texture::SetOptions(TextureOptions options) {

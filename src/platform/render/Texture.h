@@ -55,6 +55,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     const TextureOptions& Options() const { return _options; }
+    /// Whether its pixels are still being decoded on a thread of their own, which asking for them would wait for.
+    bool IsDecoding() const;
     void SetOptions(TextureOptions options);
 
     /// Row by row from the bottom.

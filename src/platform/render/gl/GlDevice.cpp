@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/render/MipFile.h"
+#include "platform/render/ProgramForecast.h"
 #include "platform/render/Texture.h"
 
 #include <cstdint>
@@ -24,6 +25,22 @@ void GlDevice::BeginFrame() {
 void GlDevice::BindTexture(const Texture* texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture != nullptr ? _textures.Get(*texture).texture.Name() : _white.Name());
+}
+
+void GlDevice::UploadForeseen() {
+    const std::vector<std::weak_ptr<Texture>>& foreseen = ProgramForecast::Textures();
+    while (_foreseenUploaded < foreseen.size()) {
+        const std::shared_ptr<Texture> texture = foreseen[_foreseenUploaded].lock();
+        // Waiting for its pixels would stall this frame instead; a later one takes it.
+        if (texture && texture->IsDecoding()) return;
+
+        ++_foreseenUploaded;
+        if (!texture) continue;
+        // One that a frame has drawn already costs nothing, and leaves this frame's turn to the next.
+        const int uploaded = TexturesUploaded();
+        BindTexture(texture.get());
+        if (TexturesUploaded() != uploaded) return;
+    }
 }
 
 std::unique_ptr<GlProgram> GlDevice::MakeProgram(GlProgram::Files vertexFiles, GlProgram::Files fragmentFiles) {

@@ -22,6 +22,9 @@ public:
 
     /// Binds the texture to a unit, uploading it when it is new or changed; null binds plain white.
     void BindTexture(const Texture* texture, int unit = 0);
+    /// Uploads the next texture that was foreseen, once it is decoded, so that the frame that first paints it need
+    /// not.
+    void UploadForeseen();
 
     /// Draws triangles from the bound vertex array, whose indices are 32 bits wide.
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
@@ -37,6 +40,8 @@ public:
     std::int64_t Triangles() const { return _triangles; }
     /// Since the device was made.
     int ProgramsMade() const { return _programsMade; }
+    /// Since the device was made, each change of a texture counting again.
+    int TexturesUploaded() const { return _textures.Uploads(); }
 
 private:
     struct TextureCopy {
@@ -51,6 +56,8 @@ private:
     int _drawCalls = 0;
     std::int64_t _triangles = 0;
     int _programsMade = 0;
+    /// How many of the foreseen textures have been uploaded or were gone.
+    std::size_t _foreseenUploaded = 0;
 };
 
 }  // namespace hearthline

@@ -19,9 +19,13 @@ public:
             entry.revision = revision;
             entry.copy.Upload(content);
             entry.uploaded = *revision;
+            ++_uploads;
         }
         return entry.copy;
     }
+
+    /// Since the cache was made.
+    int Uploads() const { return _uploads; }
 
     void DropOrphans() {
         std::erase_if(_entries, [](const auto& item) { return item.second.revision.expired(); });
@@ -35,6 +39,7 @@ private:
     };
 
     std::unordered_map<const int*, Entry> _entries;
+    int _uploads = 0;
 };
 
 }  // namespace hearthline
