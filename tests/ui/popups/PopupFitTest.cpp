@@ -1,5 +1,6 @@
 #include "animation/animators/RxIdleAnimator.h"
 #include "data/player/PlayerDataController.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/core/Time.h"
 #include "platform/host/Screen.h"
@@ -214,6 +215,23 @@ TEST_F(PopupPartsTest, WhatItDrawsIsMeasuredForAWhileOfRealTimeAndThenLeftAlone)
     Rect("Part").SetSize({800, 100});
     RunFrames(2);
     EXPECT_NEAR(DrawnWidth("Part"), 400, 0.5F) << "grown once it has settled";
+}
+
+TEST_F(PopupPartsTest, WhatAClipMaskHidesTakesNoRoomAndIsNotCountedAsDrawn) {
+    // As a picture slides through the window of a tile.
+    Find("Part").AddComponent<ClipMask>();
+    SceneObject& hidden = SceneObject::Create("Hidden", Rect("Part"));
+    hidden.AddComponent<Image>();
+    Rect("Hidden").SetSize({100, 100});
+    Rect("Hidden").SetAnchoredPosition({0, -300});
+    RunFrames(2);
+    EXPECT_NEAR(DrawnWidth("Part"), 100, 0.5F);
+
+    const hearthline::Rect part = ScreenBox(Rect("Part"));
+    const std::optional<hearthline::Rect> drawn = DrawnBox(Find("Popup"));
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(drawn->y, part.y, 0.5F);
+    EXPECT_NEAR(drawn->height, part.height, 0.5F);
 }
 
 TEST_F(PopupPartsTest, APartThatTurnsCountsWithAllTheRoomItsTurnSweeps) {
