@@ -133,14 +133,29 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
 }
 
 TEST_P(PopupFitTest, TheVictorysPromotionComesAfterItAndFitsWithItAndItsConfettiIsLeftOut) {
+    // Where the room is short, the card may give up a little of its size to the strip, and no more.
+    constexpr float kLeastKept = 0.8F;
+    constexpr float kLeastTouchDp = 48;
+    const auto drawn = [](std::string_view path) {
+        return ScreenBox(*Scenes::Find("WinPopup", Inactive::Skip)->Find(path)->GetRectTransform());
+    };
+
     Play("wait 0.1");
     PlayerDataController::PlayerData().currentLevel.Set(6);
     Play("until ready true");
     Root().ShowPopup<WinPopup>();
-    Play("until popup WinPopup 2\nwait 3");
+    Play("until popup WinPopup 2\nwait 1");
+    ASSERT_FALSE(Scenes::Find("Strip", Inactive::Skip)) << "the promotion comes later";
+    const Rect alone = drawn("Panel");
+
+    Play("wait 2");
     ASSERT_TRUE(Scenes::Find("Strip", Inactive::Skip)) << "the promotion has come";
+    Play("wait 0.6");
     EXPECT_TRUE(Scenes::Find("Burst", Inactive::Skip) && Scenes::Find("Drift", Inactive::Skip));
     EXPECT_EQ(Misplaced(), "");
+    EXPECT_GE(drawn("Panel").width, alone.width * kLeastKept) << "the card beside its promotion";
+    const Rect button = drawn("Panel/btn_NextGame");
+    EXPECT_GE(std::min(button.width, button.height) / Screen::PixelsPerDp(), kLeastTouchDp);
 }
 
 TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
