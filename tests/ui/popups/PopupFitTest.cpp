@@ -134,7 +134,7 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
 
 TEST_P(PopupFitTest, TheVictorysPromotionComesAfterItAndFitsWithItAndItsConfettiIsLeftOut) {
     // Where the room is short, the card may give up a little of its size to the strip, and no more.
-    constexpr float kLeastKept = 0.8F;
+    constexpr float kLeastKept = 0.9F;
     constexpr float kLeastTouchDp = 48;
     const auto drawn = [](std::string_view path) {
         return ScreenBox(*Scenes::Find("WinPopup", Inactive::Skip)->Find(path)->GetRectTransform());
@@ -153,7 +153,7 @@ TEST_P(PopupFitTest, TheVictorysPromotionComesAfterItAndFitsWithItAndItsConfetti
     Play("wait 0.6");
     EXPECT_TRUE(Scenes::Find("Burst", Inactive::Skip) && Scenes::Find("Drift", Inactive::Skip));
     EXPECT_EQ(Misplaced(), "");
-    EXPECT_GE(drawn("Panel").width, alone.width * kLeastKept) << "the card beside its promotion";
+    EXPECT_GE(drawn("Panel").width, alone.width * kLeastKept) << "the card once its promotion has come";
     const Rect button = drawn("Panel/btn_NextGame");
     EXPECT_GE(std::min(button.width, button.height) / Screen::PixelsPerDp(), kLeastTouchDp);
 }
