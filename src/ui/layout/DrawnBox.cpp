@@ -20,6 +20,15 @@ bool IsUnder(const SceneObject& object, const SceneObject& above) {
     return false;
 }
 
+/// What a clip mask leaves of a drawn box; none when it hides all of it.
+std::optional<Rect> Shown(const Rect& drawn, const std::optional<Rect>& clip) {
+    if (!clip) return drawn;
+    const Vec2 low = glm::max(drawn.Min(), clip->Min());
+    const Vec2 high = glm::min(drawn.Max(), clip->Max());
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
 
 std::array<Vec2, 4> Corners(const Rect& rect) {
@@ -45,14 +54,15 @@ std::optional<Rect> DrawnBox(const SceneObject& object, bool leaveOutBackdrops) 
     for (const CanvasItem& item : CollectCanvasItems()) {
         if (!IsUnder(item.graphic->Object(), object)) continue;
 
-        const Rect drawn = ScreenBox(*item.graphic->GetRectTransform());
-        if (leaveOutBackdrops && (drawn.width >= whole.x || drawn.height >= whole.y)) continue;
+        const std::optional<Rect> drawn = Shown(ScreenBox(*item.graphic->GetRectTransform()), item.appearance.clip);
+        if (!drawn) continue;
+        if (leaveOutBackdrops && (drawn->width >= whole.x || drawn->height >= whole.y)) continue;
         if (!box) {
             box = drawn;
             continue;
         }
-        const Vec2 low = glm::min(box->Min(), drawn.Min());
-        const Vec2 high = glm::max(box->Max(), drawn.Max());
+        const Vec2 low = glm::min(box->Min(), drawn->Min());
+        const Vec2 high = glm::max(box->Max(), drawn->Max());
         box = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     }
     return box;

@@ -2,6 +2,7 @@
 
 #include "animation/animators/RxIdleAnimator.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/graphics/Graphic.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/core/Time.h"
@@ -39,16 +40,31 @@ struct Box {
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high{std::numeric_limits<float>::lowest()};
 
-    bool IsEmpty() const { return low.x > high.x; }
+    bool IsEmpty() const { return low.x > high.x || low.y > high.y; }
     void Add(Vec2 point) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
+    void Add(const Box& other) {
+        if (other.IsEmpty()) return;
+        Add(other.low);
+        Add(other.high);
+    }
+    Box Within(const std::optional<Box>& clip) const {
+        if (!clip) return *this;
+        return {glm::max(low, clip->low), glm::min(high, clip->high)};
+    }
+};
+
+/// Where the graphics under an object are drawn from, and what cuts them off, in the space in which they are measured.
+struct Reach {
+    std::optional<Vec2> turningAbout;
+    std::optional<Box> clip;
 };
 
 /// Adds the rectangles of the graphics under an object, in the space of `space`. Below an object that turns, a graphic
-/// counts with all the room that the turn sweeps it through.
-void AddGraphics(const SceneObject& object, const Transform& space, std::optional<Vec2> turningAbout, Box& box) {
+/// counts with all the room that the turn sweeps it through; below a clip mask, only what the mask leaves to be seen.
+void AddGraphics(const SceneObject& object, const Transform& space, Reach reach, Box& box) {
     if (!object.IsActive()) return;
     const Ref<RectTransform> rect = object.GetRectTransform();
     if (!rect) return;
@@ -56,20 +72,28 @@ void AddGraphics(const SceneObject& object, const Transform& space, std::optiona
     const auto there = [&](Vec2 point) {
         return Vec2(space.InverseTransformPoint(rect->TransformPoint(Vec3(point, 0))));
     };
-    if (!turningAbout && Turns(object)) turningAbout = there(Vec2(0));
+    const std::array<Vec2, 4> corners = Corners(rect->LocalRect());
+    if (!reach.turningAbout && Turns(object)) reach.turningAbout = there(Vec2(0));
+    if (const auto* mask = object.FindComponent<ClipMask>(); mask && mask->IsEnabled()) {
+        Box shown;
+        for (const Vec2& corner : corners) shown.Add(there(corner));
+        reach.clip = shown.Within(reach.clip);
+    }
     const auto* graphic = object.FindComponent<Graphic>();
     if (graphic && graphic->IsEnabled()) {
-        const std::array<Vec2, 4> corners = Corners(rect->LocalRect());
-        if (turningAbout) {
+        Box drawn;
+        if (reach.turningAbout) {
             float radius = 0;
-            for (const Vec2& corner : corners) radius = std::max(radius, glm::length(there(corner) - *turningAbout));
-            box.Add(*turningAbout - radius);
-            box.Add(*turningAbout + radius);
+            for (const Vec2& corner : corners)
+                radius = std::max(radius, glm::length(there(corner) - *reach.turningAbout));
+            drawn.Add(*reach.turningAbout - radius);
+            drawn.Add(*reach.turningAbout + radius);
         } else {
-            for (const Vec2& corner : corners) box.Add(there(corner));
+            for (const Vec2& corner : corners) drawn.Add(there(corner));
         }
+        box.Add(drawn.Within(reach.clip));
     }
-    for (int i = 0; i < object.ChildCount(); ++i) AddGraphics(object.Child(i), space, turningAbout, box);
+    for (int i = 0; i < object.ChildCount(); ++i) AddGraphics(object.Child(i), space, reach, box);
 }
 
 /// Moves one span no further than it must to lie inside another, or centres it on one too short for it.
@@ -144,7 +168,7 @@ void PopupFit::TakeOutsideMoves() {
 std::optional<Rect> PopupFit::ContentBox() const {
     Box box;
     for (const Placement& placement : _placements) {
-        if (placement.rect) AddGraphics(placement.rect->Object(), GetTransform(), std::nullopt, box);
+        if (placement.rect) AddGraphics(placement.rect->Object(), GetTransform(), {}, box);
     }
     if (box.IsEmpty()) return std::nullopt;
 

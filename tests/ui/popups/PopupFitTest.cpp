@@ -1,5 +1,6 @@
 #include "animation/animators/RxIdleAnimator.h"
 #include "data/player/PlayerDataController.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/graphics/Image.h"
 #include "platform/core/Time.h"
 #include "platform/host/Screen.h"
@@ -132,14 +133,29 @@ TEST_P(PopupFitTest, EveryPopupAndDialogIsWholeInsideTheSafeAreaAndAboveTheBanne
 }
 
 TEST_P(PopupFitTest, TheVictorysPromotionComesAfterItAndFitsWithItAndItsConfettiIsLeftOut) {
+    // Where the room is short, the card may give up a little of its size to the strip, and no more.
+    constexpr float kLeastKept = 0.9F;
+    constexpr float kLeastTouchDp = 48;
+    const auto drawn = [](std::string_view path) {
+        return ScreenBox(*Scenes::Find("WinPopup", Inactive::Skip)->Find(path)->GetRectTransform());
+    };
+
     Play("wait 0.1");
     PlayerDataController::PlayerData().currentLevel.Set(6);
     Play("until ready true");
     Root().ShowPopup<WinPopup>();
-    Play("until popup WinPopup 2\nwait 3");
+    Play("until popup WinPopup 2\nwait 1");
+    ASSERT_FALSE(Scenes::Find("Strip", Inactive::Skip)) << "the promotion comes later";
+    const Rect alone = drawn("Panel");
+
+    Play("wait 2");
     ASSERT_TRUE(Scenes::Find("Strip", Inactive::Skip)) << "the promotion has come";
+    Play("wait 0.6");
     EXPECT_TRUE(Scenes::Find("Burst", Inactive::Skip) && Scenes::Find("Drift", Inactive::Skip));
     EXPECT_EQ(Misplaced(), "");
+    EXPECT_GE(drawn("Panel").width, alone.width * kLeastKept) << "the card once its promotion has come";
+    const Rect button = drawn("Panel/btn_NextGame");
+    EXPECT_GE(std::min(button.width, button.height) / Screen::PixelsPerDp(), kLeastTouchDp);
 }
 
 TEST_P(PopupFitTest, ACardTurnedAroundAndBackStandsAsIfItHadBeenMadeThere) {
@@ -214,6 +230,23 @@ TEST_F(PopupPartsTest, WhatItDrawsIsMeasuredForAWhileOfRealTimeAndThenLeftAlone)
     Rect("Part").SetSize({800, 100});
     RunFrames(2);
     EXPECT_NEAR(DrawnWidth("Part"), 400, 0.5F) << "grown once it has settled";
+}
+
+TEST_F(PopupPartsTest, WhatAClipMaskHidesTakesNoRoomAndIsNotCountedAsDrawn) {
+    // As a picture slides through the window of a tile.
+    Find("Part").AddComponent<ClipMask>();
+    SceneObject& hidden = SceneObject::Create("Hidden", Rect("Part"));
+    hidden.AddComponent<Image>();
+    Rect("Hidden").SetSize({100, 100});
+    Rect("Hidden").SetAnchoredPosition({0, -300});
+    RunFrames(2);
+    EXPECT_NEAR(DrawnWidth("Part"), 100, 0.5F);
+
+    const hearthline::Rect part = ScreenBox(Rect("Part"));
+    const std::optional<hearthline::Rect> drawn = DrawnBox(Find("Popup"));
+    ASSERT_TRUE(drawn);
+    EXPECT_NEAR(drawn->y, part.y, 0.5F);
+    EXPECT_NEAR(drawn->height, part.height, 0.5F);
 }
 
 TEST_F(PopupPartsTest, APartThatTurnsCountsWithAllTheRoomItsTurnSweeps) {
