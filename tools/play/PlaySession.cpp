@@ -118,6 +118,7 @@ void PlaySession::AddLevel(std::string_view text, const std::string& file) {
 void PlaySession::Start() {
     _earlierExceptions = Exceptions();
     _screen.reset();
+    host.drawsEveryFrame = drawsEveryFrame;
     _runtime.emplace(host);
     if (_startLevel) MovePlayerTo(*std::exchange(_startLevel, std::nullopt));
     _runtime->LoadFirstScene(firstScene);

@@ -43,6 +43,9 @@ public:
     /// Whether the file of an asset, named by its path without the extension, is still on its way, as what the first
     /// frames do not show is in the browser. Once it is not, the file is there or never comes.
     virtual bool IsAssetArriving(const std::string& /*path*/) const { return false; }
+    /// Whether every frame is drawn, so that a picture is best decoded from the moment it loads. A host that draws only
+    /// now and then has a picture decoded when it is first drawn, and holds no pixels that it never shows.
+    virtual bool DrawsEveryFrame() const { return true; }
 
     virtual FileStore& Files() = 0;
     virtual SoundOutput& Sound() = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Math.h"
+#include "platform/host/Host.h"
 #include "platform/render/MipFile.h"
 #include "platform/render/Png.h"
 #include "platform/scene/Resources.h"
@@ -17,12 +18,15 @@ namespace {
 
 constexpr float kFullChannel = 255;
 
-/// The browser's build has no threads.
+/// A picture is decoded on a thread of its own from the moment it loads where every frame is drawn; else, and in
+/// the browser's build, which has no threads, when it is first drawn.
+std::launch DecodingPolicy() {
 #ifdef __EMSCRIPTEN__
-constexpr std::launch kDecoding = std::launch::deferred;
+    return std::launch::deferred;
 #else
-constexpr std::launch kDecoding = std::launch::async;
+    return Host::Current().DrawsEveryFrame() ? std::launch::async : std::launch::deferred;
 #endif
+}
 
 std::uint8_t ToChannel(float share) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(share) * kFullChannel));
@@ -101,7 +105,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path) {
         texture->_options = {.mipmaps = true};
         texture->_packing = packing;
         texture->_decoding = std::make_shared<Decoding>();
-        texture->_decoding->result = std::async(kDecoding, [packing, bytes = std::move(*bytes)] {
+        texture->_decoding->result = std::async(DecodingPolicy(), [packing, bytes = std::move(*bytes)] {
             return packing == Packing::Png ? std::vector<std::vector<Pixel>>{Png::Decode(bytes)}
                                            : MipFile::Decode(bytes);
         });

@@ -31,6 +31,8 @@ public:
     std::map<std::string, std::string> assets;
     /// The assets, by path without the extension, whose files are on their way.
     std::set<std::string> arrivingAssets;
+    /// Set where every frame is drawn after its step, as the desktop does.
+    bool drawsEveryFrame = false;
     HeadlessStore files;
     SoundRecorder sound;
 
@@ -51,6 +53,7 @@ public:
     std::uint64_t RandomSeed() const override { return seed; }
     std::optional<std::string> ReadAsset(const std::string& path) const override;
     bool IsAssetArriving(const std::string& path) const override { return arrivingAssets.contains(path); }
+    bool DrawsEveryFrame() const override { return drawsEveryFrame; }
 
     FileStore& Files() override { return files; }
     SoundOutput& Sound() override { return sound; }
