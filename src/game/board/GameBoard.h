@@ -109,8 +109,8 @@ public:
     /// Some popups and dialogs leave the game running; a press on them is still not meant for the board.
     bool IsCovered() const;
     /// Where on the screen, in pixels from the bottom left, a press takes each house: its pick box as seen, grown to
-    /// what a finger needs, and where two would overlap, parted.
-    std::vector<Rect> HouseTargets() const;
+    /// what a finger needs, and where two would overlap, parted. Valid until the next call.
+    const std::vector<Rect>& HouseTargets() const;
     Ref<HouseView> SelectHouse(Vec2 pointer) const;
     /// The nearest house but the one pressed on, if it is nearer than `minDistance`.
     Ref<HouseView> GetNearbyHouse(float minDistance, Vec3 point) const;
@@ -178,6 +178,8 @@ private:
 
     // Kept between calls, so that a frame allocates nothing.
     std::vector<float> _shares;
+    mutable std::vector<Rect> _targets;
+    mutable std::vector<Vec2> _targetMiddles;
     std::vector<Ref<HumanView>> _opponents;
 
     DESCRIBE(GameBoard, BaseGameBoard, floorTemplates, houseTemplates, humanTemplates, impedimentTemplates,

@@ -194,10 +194,12 @@ void GameBoard::ClearTrail() const {
     if (const auto trail = trailTransform->GetComponent<TrailRenderer>()) trail->Clear();
 }
 
-std::vector<Rect> GameBoard::HouseTargets() const {
+const std::vector<Rect>& GameBoard::HouseTargets() const {
     const float least = kLeastTargetDp * Screen::PixelsPerDp();
-    std::vector<Rect> targets;
-    std::vector<Vec2> middles;
+    std::vector<Rect>& targets = _targets;
+    std::vector<Vec2>& middles = _targetMiddles;
+    targets.clear();
+    middles.clear();
     for (const Ref<HouseView>& house : Houses) {
         const Rect seen = Seen(*house, *mainCamera);
         targets.push_back(Grown(seen, least));
@@ -213,7 +215,7 @@ std::vector<Rect> GameBoard::HouseTargets() const {
 }
 
 Ref<HouseView> GameBoard::SelectHouse(Vec2 pointer) const {
-    const std::vector<Rect> targets = HouseTargets();
+    const std::vector<Rect>& targets = HouseTargets();
     Ref<HouseView> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (std::size_t index = 0; index < targets.size(); ++index) {
