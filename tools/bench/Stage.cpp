@@ -1,5 +1,6 @@
 #include "bench/Stage.h"
 
+#include "animation/audio/RxAudioManager.h"
 #include "app/classes/Classes.h"
 #include "bot/GameProbe.h"
 #include "data/player/DataEvents.h"
@@ -67,6 +68,9 @@ Stage::Stage() {
     _runtime.emplace(_host);
     Log::SetSink([](LogLevel, std::string_view) {});
     _arena.emplace();
+    // The intro decodes the sounds behind its loading bar, which the stage goes without; a first fight in a measured
+    // frame would otherwise decode its sound there.
+    for (const SoundItem& row : RxAudioManager::Instance().SoundDictionary) row.AudioClip->DecodeRest();
     PlayerDataController::EventAggregator().GetEvent<PlayerDataChangedEvent>().Subscribe([this] { ++_savesWritten; });
 }
 

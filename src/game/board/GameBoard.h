@@ -111,6 +111,9 @@ public:
     /// Where on the screen, in pixels from the bottom left, a press takes each house: its pick box as seen, grown to
     /// what a finger needs, and where two would overlap, parted. Valid until the next call.
     const std::vector<Rect>& HouseTargets() const;
+    /// What the places of the houses' counts depend on: the camera, the screen and every house's storeys. Worked
+    /// out once a frame, however many houses ask.
+    std::size_t CountSetting() const;
     Ref<HouseView> SelectHouse(Vec2 pointer) const;
     /// The nearest house but the one pressed on, if it is nearer than `minDistance`.
     Ref<HouseView> GetNearbyHouse(float minDistance, Vec3 point) const;
@@ -180,6 +183,7 @@ private:
     std::vector<float> _shares;
     mutable std::vector<Rect> _targets;
     mutable std::vector<Vec2> _targetMiddles;
+    mutable std::optional<std::pair<std::int64_t, std::size_t>> _countSetting;
     std::vector<Ref<HumanView>> _opponents;
 
     DESCRIBE(GameBoard, BaseGameBoard, floorTemplates, houseTemplates, humanTemplates, impedimentTemplates,

@@ -4,6 +4,7 @@
 #include "framework/kernel/GameKernel.h"
 #include "game/board/Segments.h"
 #include "game/houses/Owner.h"
+#include "platform/core/Time.h"
 #include "platform/host/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/reactive/Timers.h"
@@ -212,6 +213,17 @@ const std::vector<Rect>& GameBoard::HouseTargets() const {
         }
     }
     return targets;
+}
+
+std::size_t GameBoard::CountSetting() const {
+    if (_countSetting && _countSetting->first == Time::Frame()) return _countSetting->second;
+
+    constexpr std::size_t kMix = 31;
+    std::size_t setting = mainCamera->GetTransform().Version();
+    setting = setting * kMix + static_cast<std::size_t>(Screen::Width()) * kMix + Screen::Height();
+    for (const Ref<HouseView>& house : Houses) setting = setting * kMix + static_cast<std::size_t>(house->Floor) + 1;
+    _countSetting = {Time::Frame(), setting};
+    return setting;
 }
 
 Ref<HouseView> GameBoard::SelectHouse(Vec2 pointer) const {

@@ -7,6 +7,7 @@
 #include "game/hud/TextBindingFrom3DToCanvas.h"
 #include "platform/canvas/text/Text.h"
 #include "platform/core/Static.h"
+#include "platform/core/Time.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraFraming.h"
@@ -162,6 +163,33 @@ std::vector<Vec2> ObstaclePoints(const GameBoard& board, const Camera& camera, V
     return points;
 }
 
+/// The houses and the obstacles that every count of a board is placed among, on the canvas. A change of storeys
+/// places all the counts again, so they are worked out once a frame rather than once a count.
+struct Surroundings {
+    const GameBoard* board = nullptr;
+    std::int64_t frame = -1;
+    Vec2 canvasSize{0};
+    std::vector<Area> bodies;
+    std::vector<Vec2> obstacles;
+};
+
+Static<Surroundings> surroundings;
+
+const Surroundings& SurroundingsOf(const GameBoard& board, const Camera& camera, Vec2 canvasSize) {
+    Surroundings& known = surroundings;
+    if (known.board == &board && known.frame == Time::Frame() && known.canvasSize == canvasSize &&
+        known.bodies.size() == board.Houses.size()) {
+        return known;
+    }
+    known.board = &board;
+    known.frame = Time::Frame();
+    known.canvasSize = canvasSize;
+    known.bodies.clear();
+    for (const Ref<HouseView>& house : board.Houses) known.bodies.push_back(Body(*house, camera, canvasSize));
+    known.obstacles = ObstaclePoints(board, camera, canvasSize);
+    return known;
+}
+
 }  // namespace
 
 void HouseView::SetColor(int owner) {
@@ -217,12 +245,7 @@ void HouseView::LateUpdate() {
 }
 
 std::size_t HouseView::CountSetting() const {
-    constexpr std::size_t kMix = 31;
-    std::size_t setting = _board->mainCamera->GetTransform().Version();
-    setting = setting * kMix + static_cast<std::size_t>(Screen::Width()) * kMix + Screen::Height();
-    for (const Ref<HouseView>& house : _board->Houses)
-        setting = setting * kMix + static_cast<std::size_t>(house->Floor) + 1;
-    return setting;
+    return _board->CountSetting();
 }
 
 Vec2 HouseView::CountShift(const Camera& camera, Vec2 canvasSize) {
@@ -238,14 +261,16 @@ Vec2 HouseView::CountShift(const Camera& camera, Vec2 canvasSize) {
         Vec2(body.Middle().x - over.Middle().x, body.low.y - kCountGap - over.high.y),
     };
 
+    const Surroundings& around = SurroundingsOf(*_board, camera, canvasSize);
     std::vector<Area> others;
-    for (const Ref<HouseView>& house : _board->Houses) {
+    for (std::size_t index = 0; index < _board->Houses.size(); ++index) {
+        const Ref<HouseView>& house = _board->Houses[index];
         if (house == this) continue;
-        others.push_back(Body(*house, camera, canvasSize));
+        others.push_back(around.bodies[index]);
         if (house->textBindingFrom3DToCanvas)
             others.push_back(CountArea(*house->textBindingFrom3DToCanvas, canvasSize));
     }
-    const std::vector<Vec2> obstacles = ObstaclePoints(*_board, camera, canvasSize);
+    const std::vector<Vec2>& obstacles = around.obstacles;
     // What lies beyond the board's margins is the HUD's.
     Area screen{Vec2(0), canvasSize};
     if (const Ref<CameraFraming> framing = camera.GetComponent<CameraFraming>()) {
