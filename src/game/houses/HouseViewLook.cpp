@@ -166,9 +166,10 @@ std::vector<Vec2> ObstaclePoints(const GameBoard& board, const Camera& camera, V
 /// The houses and the obstacles that every count of a board is placed among, on the canvas. A change of storeys
 /// places all the counts again, so they are worked out once a frame rather than once a count.
 struct Surroundings {
-    const GameBoard* board = nullptr;
     std::int64_t frame = -1;
     Vec2 canvasSize{0};
+    /// The houses that the bodies are of, so that a board built anew within the frame is measured anew.
+    std::vector<Ref<HouseView>> houses;
     std::vector<Area> bodies;
     std::vector<Vec2> obstacles;
 };
@@ -177,11 +178,8 @@ Static<Surroundings> surroundings;
 
 const Surroundings& SurroundingsOf(const GameBoard& board, const Camera& camera, Vec2 canvasSize) {
     Surroundings& known = surroundings;
-    if (known.board == &board && known.frame == Time::Frame() && known.canvasSize == canvasSize &&
-        known.bodies.size() == board.Houses.size()) {
-        return known;
-    }
-    known.board = &board;
+    if (known.frame == Time::Frame() && known.canvasSize == canvasSize && known.houses == board.Houses) return known;
+    known.houses = board.Houses;
     known.frame = Time::Frame();
     known.canvasSize = canvasSize;
     known.bodies.clear();
